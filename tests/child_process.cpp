@@ -1,0 +1,118 @@
+#include "child_process.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+// A run that hangs is killed by this alarm and so shows as a signal.
+constexpr unsigned hang_limit_seconds = 30;
+
+void check(bool ok, const char *what) {
+  if (!ok)
+    throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+int memory_file() {
+  const int fd = memfd_create("quadratic-test", MFD_CLOEXEC);
+  check(fd >= 0, "memfd_create");
+  return fd;
+}
+
+void write_all(int fd, const std::string &bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    check(n > 0, "write");
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::string read_from_start(int fd) {
+  check(lseek(fd, 0, SEEK_SET) == 0, "lseek");
+  std::string bytes;
+  char chunk[4096];
+  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) != 0;) {
+    check(n > 0, "read");
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+} // namespace
+
+pid_t start_quadratic(int in_fd, int out_fd, int err_fd,
+                      const std::optional<std::string> &exponent_digits) {
+  // Everything the child needs is prepared before fork: after it, only
+  // async-signal-safe calls are allowed.
+  static const char setting[] = "PRINTF_EXPONENT_DIGITS=";
+  std::vector<std::string> variables;
+  for (char **variable = environ; *variable != nullptr; ++variable)
+    if (std::strncmp(*variable, setting, sizeof setting - 1) != 0)
+      variables.emplace_back(*variable);
+  if (exponent_digits)
+    variables.push_back(setting + *exponent_digits);
+  std::vector<char *> envp;
+  for (std::string &variable : variables)
+    envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  char program[] = QUADRATIC_BINARY;
+  char *argv[] = {program, nullptr};
+
+  const pid_t child = fork();
+  check(child >= 0, "fork");
+  if (child == 0) {
+    if (dup2(in_fd, 0) < 0 || dup2(err_fd, 2) < 0)
+      _exit(127);
+    if (out_fd >= 0 ? dup2(out_fd, 1) < 0 : close(1) != 0)
+      _exit(127);
+    alarm(hang_limit_seconds);
+    execve(program, argv, envp.data());
+    _exit(127);
+  }
+  return child;
+}
+
+void wait_for(pid_t child, Outcome &outcome) {
+  int status = 0;
+  pid_t done;
+  while ((done = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+  }
+  check(done == child, "waitpid");
+  if (WIFEXITED(status))
+    outcome.exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status))
+    outcome.signal = WTERMSIG(status);
+}
+
+Outcome run_quadratic(const std::string &input,
+                      const std::optional<std::string> &exponent_digits,
+                      Stdout destination) {
+  const int in = memory_file();
+  const int err = memory_file();
+  write_all(in, input);
+  check(lseek(in, 0, SEEK_SET) == 0, "lseek");
+  int out = -1;
+  if (destination == Stdout::captured)
+    out = memory_file();
+  if (destination == Stdout::dev_full)
+    out = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  check(destination == Stdout::closed || out >= 0, "open stdout");
+
+  Outcome outcome;
+  wait_for(start_quadratic(in, out, err, exponent_digits), outcome);
+  if (destination == Stdout::captured)
+    outcome.out = read_from_start(out);
+  outcome.err = read_from_start(err);
+  for (int fd : {in, out, err})
+    if (fd >= 0)
+      close(fd);
+  return outcome;
+}

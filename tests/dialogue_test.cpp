@@ -1,0 +1,218 @@
+// The whole dialogue, seen from outside: standard input in; standard
+// output, standard error and the exit status out, compared byte for byte.
+
+#include "child_process.h"
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Dialogue {
+  std::string name;
+  std::string input;
+  std::string out;
+  std::string err;
+  int exit_status;
+  std::optional<std::string> exponent_digits;
+};
+
+// b and c are asked for, and the run ends with `result`.
+Dialogue solved(std::string name, std::string input, std::string result,
+                std::optional<std::string> exponent_digits = {}) {
+  return {name, input, opening + "b=c=" + result, "", 0, exponent_digits};
+}
+
+Dialogue refused(std::string name, std::string input) {
+  return {name, input, opening + not_quadratic, "", 0, {}};
+}
+
+// The run stops at the coefficient that cannot be read.
+Dialogue unreadable(std::string name, std::string input, char coefficient,
+                    std::string error) {
+  return {name, input, asked_up_to(coefficient), error, 1, {}};
+}
+
+const std::vector<Dialogue> dialogues = {
+    // Worked results.
+    solved("two_roots", "1\n-3\n2\n", "x1 = 1 v x2 = 2\n"),
+    solved("negative_a_keeps_subtracted_root_first", "-1\n3\n-2\n",
+           "x1 = 2 v x2 = 1\n"),
+    solved("half_root", "2\n-7\n3\n", "x1 = 0.5 v x2 = 3\n"),
+    solved("six_significant_digits", "3\n1\n-2\n", "x1 = -1 v x2 = 0.666667\n"),
+    solved("golden_ratio", "1\n1\n-1\n", "x1 = -1.61803 v x2 = 0.618034\n"),
+    solved("small_roots", "1\n0\n-1e-12\n", "x1 = -1e-006 v x2 = 1e-006\n"),
+    solved("double_root", "1\n2\n1\n", "x = -1\n"),
+    solved("no_real_root", "1\n0\n1\n", "brak rozwiazan"),
+    refused("zero_a", "0\n"),
+
+    // Signed zeros and the not-quadratic refusal.
+    solved("zero_root_negative_for_positive_a", "1\n0\n0\n", "x = -0\n"),
+    solved("zero_root_positive_for_negative_a", "-1\n0\n0\n", "x = 0\n"),
+    refused("zero_a_with_point", "0.0\n"),
+    refused("negative_zero_a", "-0\n"),
+    refused("a_below_single_precision", "1e-50\n"),
+    refused("a_read_up_to_hex_prefix", "0x1p3\n"),
+
+    // Reading.
+    solved("all_on_one_line", "1 -3 2", "x1 = 1 v x2 = 2\n"),
+    solved("tabs", "1\t-3\t2\n", "x1 = 1 v x2 = 2\n"),
+    solved("carriage_returns_and_blank_lines", "\r\n1\r\n\r\n-3\r\n2\r\n",
+           "x1 = 1 v x2 = 2\n"),
+    solved("leading_plus", "+1 +2 +1\n", "x = -1\n"),
+    solved("leading_point", ".5 -1.5 1\n", "x1 = 1 v x2 = 2\n"),
+    solved("trailing_point", "5. 0 -5.\n", "x1 = -1 v x2 = 1\n"),
+    solved("capital_exponent", "1E3 0 -1E3\n", "x1 = -1 v x2 = 1\n"),
+    solved("nothing_after_last_number", "1\n2\n1", "x = -1\n"),
+
+    // Coefficients that cannot be read.
+    unreadable("no_input", "", 'a', missing('a')),
+    unreadable("only_white_space", " \n\t\r\v\f\n", 'a', missing('a')),
+    unreadable("input_ends_before_b", "1\n", 'b', missing('b')),
+    unreadable("input_ends_before_c", "1\n2\n  \n", 'c', missing('c')),
+    unreadable("word_for_a", "abc\n", 'a', not_a_number('a')),
+    unreadable("word_for_b", "1\nabc\n", 'b', not_a_number('b')),
+    unreadable("lone_minus_for_c", "1 2 -\n", 'c', not_a_number('c')),
+    unreadable("lone_point", ".\n", 'a', not_a_number('a')),
+    unreadable("exponent_without_digits", "1e\n", 'a', not_a_number('a')),
+    unreadable("exponent_without_digits_at_end_of_input", "1 2 1e+", 'c',
+               not_a_number('c')),
+    unreadable("decimal_comma", "2,5\n", 'b', not_a_number('b')),
+    unreadable("inf", "inf\n", 'a', not_a_number('a')),
+    unreadable("nul_byte", std::string("1\n\0\n", 4), 'b', not_a_number('b')),
+    unreadable("a_beyond_range", "1e39\n", 'a', out_of_range('a')),
+    unreadable("negative_b_beyond_range", "1 -1e39 1\n", 'b',
+               out_of_range('b')),
+    unreadable("c_beyond_range", "1 2 " + std::string(40, '9') + "\n", 'c',
+               out_of_range('c')),
+
+    // The discriminant beyond single precision; the roots are ordinary.
+    solved("huge_b", "1 1e20 1\n", "x1 = -1e+020 v x2 = -1e-020\n"),
+    solved("huge_negative_b", "1 -1e20 1\n", "x1 = 1e-020 v x2 = 1e+020\n"),
+    solved("huge_a_and_c", "1e30 0 -1e30\n", "x1 = -1 v x2 = 1\n"),
+    solved("root_itself_beyond_range", "1e-20 1e20 1\n",
+           "x1 = -inf v x2 = -1e-020\n"),
+    solved("root_beyond_range_for_negative_b", "-1e-20 -1e20 1\n",
+           "x1 = 1e-020 v x2 = -inf\n"),
+    solved("discriminant_below_range", "1e20 0 1e20\n", "brak rozwiazan"),
+
+    // Intermediates in the extended format, not in single or double.
+    solved("extended_not_single", "8 -11453 4245\n",
+           "x1 = 0.370744 v x2 = 1431.25\n"),
+    solved("extended_not_double", "0.125 -516.125 0\n",
+           "x1 = 6.05474e-005 v x2 = 4129\n"),
+
+    // Number text.
+    solved("large_exponent", "1 0 -1.52415e12\n",
+           "x1 = -1.23456e+006 v x2 = 1.23456e+006\n"),
+    solved("two_exponent_digits", "1 0 -1e-12\n", "x1 = -1e-06 v x2 = 1e-06\n",
+           "2"),
+    solved("two_exponent_digits_from_zero", "1 0 -1e-12\n",
+           "x1 = -1e-06 v x2 = 1e-06\n", "0"),
+    solved("two_exponent_digits_first_character_only", "1 1e20 1\n",
+           "x1 = -1e+20 v x2 = -1e-20\n", "1x"),
+    solved("three_exponent_digits_asked", "1 0 -1e-12\n",
+           "x1 = -1e-006 v x2 = 1e-006\n", "3"),
+    solved("three_exponent_digits_when_empty", "1 0 -1e-12\n",
+           "x1 = -1e-006 v x2 = 1e-006\n", ""),
+    solved("infinity_ignores_exponent_setting", "1e-20 1e20 1\n",
+           "x1 = -inf v x2 = -1e-20\n", "2"),
+};
+
+// Shown when a case fails, beside its name.
+void PrintTo(const Dialogue &dialogue, std::ostream *os) {
+  *os << testing::PrintToString(dialogue.input);
+}
+
+class DialogueTest : public testing::TestWithParam<Dialogue> {};
+
+TEST_P(DialogueTest, WritesExactBytes) {
+  const Dialogue &dialogue = GetParam();
+  const Outcome outcome =
+      run_quadratic(dialogue.input, dialogue.exponent_digits);
+  EXPECT_EQ(outcome.out, dialogue.out);
+  EXPECT_EQ(outcome.err, dialogue.err);
+  EXPECT_EQ(outcome.exit_status, dialogue.exit_status);
+  EXPECT_EQ(outcome.signal, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogues, DialogueTest, testing::ValuesIn(dialogues),
+                         [](const testing::TestParamInfo<Dialogue> &info) {
+                           return info.param.name;
+                         });
+
+// Output that cannot be written is a failure, whichever text was the last.
+TEST(LostOutput, IsReportedWithStatusOne) {
+  const char *const inputs[] = {"1 -3 2", "1 2 1", "1 0 1", "0"};
+  for (const char *input : inputs)
+    for (Stdout destination : {Stdout::dev_full, Stdout::closed}) {
+      SCOPED_TRACE(std::string("input ") + input +
+                   (destination == Stdout::closed ? ", closed" : ", full"));
+      const Outcome outcome = run_quadratic(input, {}, destination);
+      EXPECT_EQ(outcome.err,
+                "blad: nie mozna zapisac na standardowe wyjscie\n");
+      EXPECT_EQ(outcome.exit_status, 1);
+      EXPECT_EQ(outcome.signal, 0);
+    }
+}
+
+// Reads from `fd` until exactly `expected` has arrived; gives up after a
+// while so that a prompt stuck in a buffer fails instead of hanging.
+std::string await_output(int fd, const std::string &expected) {
+  std::string seen;
+  while (seen.size() < expected.size()) {
+    pollfd ready = {fd, POLLIN, 0};
+    if (poll(&ready, 1, 10000) <= 0)
+      break;
+    char chunk[256];
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n <= 0)
+      break;
+    seen.append(chunk, static_cast<std::size_t>(n));
+  }
+  return seen;
+}
+
+void send(int fd, const std::string &text) {
+  ASSERT_EQ(write(fd, text.data(), text.size()),
+            static_cast<ssize_t>(text.size()));
+}
+
+// Each prompt must be on the screen before the program waits for the
+// answer to it.
+TEST(Interactive, EachPromptArrivesBeforeItsAnswerIsSent) {
+  int to_child[2], from_child[2], errors[2];
+  ASSERT_EQ(pipe2(to_child, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(from_child, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
+  const pid_t child = start_quadratic(to_child[0], from_child[1], errors[1]);
+  for (int fd : {to_child[0], from_child[1], errors[1]})
+    close(fd);
+
+  EXPECT_EQ(await_output(from_child[0], opening), opening);
+  send(to_child[1], "1\n");
+  EXPECT_EQ(await_output(from_child[0], "b="), "b=");
+  send(to_child[1], "-3\n");
+  EXPECT_EQ(await_output(from_child[0], "c="), "c=");
+  send(to_child[1], "2\n");
+  const std::string result = "x1 = 1 v x2 = 2\n";
+  EXPECT_EQ(await_output(from_child[0], result), result);
+  close(to_child[1]);
+
+  Outcome outcome;
+  wait_for(child, outcome);
+  EXPECT_EQ(await_output(from_child[0], "anything more"), "");
+  EXPECT_EQ(await_output(errors[0], "anything"), "");
+  close(from_child[0]);
+  close(errors[0]);
+  EXPECT_EQ(outcome.exit_status, 0);
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// Generated inputs, well-formed and broken alike: every run must end by
+// itself in one of the endings the dialogue has, with a matching error
+// line exactly when it fails.
+
+#include "child_process.h"
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t seed = 20261216;
+constexpr int runs = 2000;
+
+class InputGenerator {
+public:
+  std::string next(int run) {
+    std::string input;
+    const int pieces = pick(0, 5);
+    for (int i = 0; i < pieces; ++i) {
+      input += piece(run, i);
+      input += pick(0, 9) == 0 ? "" : white_space(pick(1, 3));
+    }
+    return input;
+  }
+
+private:
+  std::mt19937 random{seed};
+
+  int pick(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  }
+
+  std::string digits(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+      text += static_cast<char>('0' + pick(0, 9));
+    return text;
+  }
+
+  std::string white_space(int count) {
+    static const char kinds[] = " \t\n\v\f\r";
+    std::string text;
+    for (int i = 0; i < count; ++i)
+      text += kinds[pick(0, 5)];
+    return text;
+  }
+
+  std::string number() {
+    std::string text = std::array<const char *, 3>{"", "-", "+"}[pick(0, 2)];
+    text += digits(pick(0, 6));
+    if (pick(0, 1) == 1)
+      text += "." + digits(pick(0, 4));
+    if (text.find_first_of("0123456789") == std::string::npos)
+      text += digits(1);
+    if (pick(0, 2) == 0)
+      text += std::string(pick(0, 1) ? "e" : "E") +
+              std::array<const char *, 3>{"", "-", "+"}[pick(0, 2)] +
+              std::to_string(pick(0, 45));
+    return text;
+  }
+
+  std::string piece(int run, int index) {
+    // A few runs carry a token of a megabyte: one too large, one too small.
+    if (index == 0 && run % 1000 == 7)
+      return "1" + std::string(1 << 20, '0');
+    if (index == 0 && run % 1000 == 8)
+      return "0." + std::string(1 << 20, '0') + "1";
+    static const char *const broken[] = {
+        "-",   "+",     ".", "1e",  "1e+",  "2,5", "inf", "-inf",
+        "nan", "0x1p3", ",", "--1", "1..2", "e5",  "1e-", "+-3"};
+    switch (pick(0, 9)) {
+    case 0:
+      return broken[pick(0, std::size(broken) - 1)];
+    case 1:
+      return (pick(0, 1) ? "0." : "") + digits(pick(30, 400));
+    case 2: {
+      std::string bytes;
+      for (int i = pick(1, 8); i > 0; --i)
+        bytes += static_cast<char>(pick(0, 255));
+      return bytes;
+    }
+    case 3:
+    case 4:
+      // Small integers make a zero discriminant likely enough.
+      return std::to_string(pick(-2, 2));
+    default:
+      return number();
+    }
+  }
+};
+
+std::size_t leading_digits(std::string_view text) {
+  std::size_t count = 0;
+  while (count < text.size() && text[count] >= '0' && text[count] <= '9')
+    ++count;
+  return count;
+}
+
+// A root as the program writes it: -?(inf|D+(.D*[1-9])?(e[+-]DDD)?).
+bool is_number_text(std::string_view text) {
+  if (!text.empty() && text[0] == '-')
+    text.remove_prefix(1);
+  if (text == "inf")
+    return true;
+  const std::size_t whole = leading_digits(text);
+  if (whole == 0)
+    return false;
+  text.remove_prefix(whole);
+  if (!text.empty() && text[0] == '.') {
+    text.remove_prefix(1);
+    const std::size_t fraction = leading_digits(text);
+    if (fraction == 0 || text[fraction - 1] == '0')
+      return false;
+    text.remove_prefix(fraction);
+  }
+  if (text.size() > 1 && text[0] == 'e' && (text[1] == '+' || text[1] == '-')) {
+    text.remove_prefix(2);
+    if (leading_digits(text) != 3)
+      return false;
+    text.remove_prefix(3);
+  }
+  return text.empty();
+}
+
+// The endings of a run that succeeds, after the opening.
+bool is_solved_ending(std::string_view ending) {
+  if (ending == not_quadratic || ending == "b=c=brak rozwiazan")
+    return true;
+  const std::string_view one_root = "b=c=x = ", two_roots = "b=c=x1 = ",
+                         between = " v x2 = ";
+  if (ending.empty() || ending.back() != '\n')
+    return false;
+  ending.remove_suffix(1);
+  if (ending.substr(0, one_root.size()) == one_root)
+    return is_number_text(ending.substr(one_root.size()));
+  if (ending.substr(0, two_roots.size()) != two_roots)
+    return false;
+  ending.remove_prefix(two_roots.size());
+  const std::size_t split = ending.find(between);
+  return split != std::string_view::npos &&
+         is_number_text(ending.substr(0, split)) &&
+         is_number_text(ending.substr(split + between.size()));
+}
+
+std::string printable(const std::string &input) {
+  std::string text;
+  for (unsigned char byte : input.substr(0, 200)) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+    text += byte >= 32 && byte < 127 ? std::string(1, static_cast<char>(byte))
+                                     : std::string(escaped);
+  }
+  return input.size() > 200 ? text + "..." : text;
+}
+
+// Names what a run ended with; a run that breaks the rules fails the test.
+std::string check_run(const std::string &input) {
+  const Outcome outcome = run_quadratic(input);
+  SCOPED_TRACE("input: " + printable(input));
+  EXPECT_EQ(outcome.signal, 0);
+  EXPECT_EQ(outcome.out.compare(0, opening.size(), opening), 0) << outcome.out;
+  if (outcome.exit_status == 0) {
+    EXPECT_TRUE(is_solved_ending(outcome.out.substr(opening.size())))
+        << outcome.out;
+    EXPECT_EQ(outcome.err, "");
+    return outcome.out.substr(opening.size(), 6);
+  }
+  EXPECT_EQ(outcome.exit_status, 1);
+  // The error names the coefficient whose prompt was the last output.
+  for (char coefficient : {'a', 'b', 'c'})
+    if (outcome.out == asked_up_to(coefficient))
+      for (const std::string &error :
+           {missing(coefficient), not_a_number(coefficient),
+            out_of_range(coefficient)})
+        if (outcome.err == error)
+          return error;
+  ADD_FAILURE() << "standard output: " << printable(outcome.out)
+                << "\nstandard error: " << printable(outcome.err);
+  return "broken";
+}
+
+TEST(Robustness, GeneratedInputsEndInAKnownWay) {
+  InputGenerator generator;
+  std::map<std::string, int> endings;
+  for (int run = 0; run < runs && !HasFailure(); ++run)
+    ++endings[check_run(generator.next(run))];
+
+  // The generator must have reached every ending for the check to mean
+  // anything.
+  std::vector<std::string> expected = {"a jest", "b=c=br", "b=c=x ", "b=c=x1"};
+  for (char coefficient : {'a', 'b', 'c'})
+    for (const std::string &error :
+         {missing(coefficient), not_a_number(coefficient),
+          out_of_range(coefficient)})
+      expected.push_back(error);
+  for (const std::string &ending : expected)
+    EXPECT_GT(endings[ending], 0) << ending;
+  for (const auto &[ending, count] : endings)
+    std::cout << count << "\t" << printable(ending) << "\n";
+}
+
+} // namespace
