@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
@@ -73,6 +74,7 @@ pid_t start_quadratic(int in_fd, int out_fd, int err_fd,
       _exit(127);
     if (out_fd >= 0 ? dup2(out_fd, 1) < 0 : close(1) != 0)
       _exit(127);
+    signal(SIGPIPE, SIG_DFL); // the test may ignore it; the program must not
     alarm(hang_limit_seconds);
     execve(program, argv, envp.data());
     _exit(127);

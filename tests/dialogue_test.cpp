@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
@@ -180,14 +181,11 @@ std::string await_output(int fd, const std::string &expected) {
   return seen;
 }
 
-void send(int fd, const std::string &text) {
-  ASSERT_EQ(write(fd, text.data(), text.size()),
-            static_cast<ssize_t>(text.size()));
-}
-
 // Each prompt must be on the screen before the program waits for the
 // answer to it.
 TEST(Interactive, EachPromptArrivesBeforeItsAnswerIsSent) {
+  // A child that dies early must fail the test, not kill it.
+  signal(SIGPIPE, SIG_IGN);
   int to_child[2], from_child[2], errors[2];
   ASSERT_EQ(pipe2(to_child, O_CLOEXEC), 0);
   ASSERT_EQ(pipe2(from_child, O_CLOEXEC), 0);
@@ -196,23 +194,33 @@ TEST(Interactive, EachPromptArrivesBeforeItsAnswerIsSent) {
   for (int fd : {to_child[0], from_child[1], errors[1]})
     close(fd);
 
-  EXPECT_EQ(await_output(from_child[0], opening), opening);
-  send(to_child[1], "1\n");
-  EXPECT_EQ(await_output(from_child[0], "b="), "b=");
-  send(to_child[1], "-3\n");
-  EXPECT_EQ(await_output(from_child[0], "c="), "c=");
-  send(to_child[1], "2\n");
-  const std::string result = "x1 = 1 v x2 = 2\n";
-  EXPECT_EQ(await_output(from_child[0], result), result);
-  close(to_child[1]);
+  const struct {
+    std::string answer, then_shown;
+  } steps[] = {{"", opening},
+               {"1\n", "b="},
+               {"-3\n", "c="},
+               {"2\n", "x1 = 1 v x2 = 2\n"}};
+  for (const auto &step : steps) {
+    const ssize_t sent =
+        write(to_child[1], step.answer.data(), step.answer.size());
+    ASSERT_EQ(sent, static_cast<ssize_t>(step.answer.size()));
+    const std::string shown = await_output(from_child[0], step.then_shown);
+    EXPECT_EQ(shown, step.then_shown)
+        << "after sending " << testing::PrintToString(step.answer);
+    if (shown != step.then_shown)
+      break;
+  }
+  close(to_child[1]); // lets a child still waiting for input end
 
   Outcome outcome;
   wait_for(child, outcome);
-  EXPECT_EQ(await_output(from_child[0], "anything more"), "");
-  EXPECT_EQ(await_output(errors[0], "anything"), "");
+  if (!HasFailure()) {
+    EXPECT_EQ(await_output(from_child[0], "anything more"), "");
+    EXPECT_EQ(await_output(errors[0], "anything"), "");
+    EXPECT_EQ(outcome.exit_status, 0);
+  }
   close(from_child[0]);
   close(errors[0]);
-  EXPECT_EQ(outcome.exit_status, 0);
 }
 
 } // namespace
