@@ -62,7 +62,8 @@ static void write_number(float value) {
   }
   const char *digits = exponent + 2; // past the e and its sign
   std::cout.write(text, digits - text);
-  for (std::size_t n = std::strlen(digits); n < exponent_digits(); ++n)
+  const std::size_t wanted = exponent_digits();
+  for (std::size_t n = std::strlen(digits); n < wanted; ++n)
     std::cout << '0';
   std::cout << digits;
 }
