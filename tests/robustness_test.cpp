@@ -25,9 +25,14 @@ class InputGenerator {
 public:
   std::string next(int run) {
     std::string input;
+    // A few runs begin with a token of a megabyte: too large, too small.
+    if (run % 1000 == 7)
+      input = "1" + std::string(1 << 20, '0') + "\n";
+    if (run % 1000 == 8)
+      input = "0." + std::string(1 << 20, '0') + "1\n";
     const int pieces = pick(0, 5);
     for (int i = 0; i < pieces; ++i) {
-      input += piece(run, i);
+      input += piece();
       input += pick(0, 9) == 0 ? "" : white_space(pick(1, 3));
     }
     return input;
@@ -69,12 +74,7 @@ private:
     return text;
   }
 
-  std::string piece(int run, int index) {
-    // A few runs carry a token of a megabyte: one too large, one too small.
-    if (index == 0 && run % 1000 == 7)
-      return "1" + std::string(1 << 20, '0');
-    if (index == 0 && run % 1000 == 8)
-      return "0." + std::string(1 << 20, '0') + "1";
+  std::string piece() {
     static const char *const broken[] = {
         "-",   "+",     ".", "1e",  "1e+",  "2,5", "inf", "-inf",
         "nan", "0x1p3", ",", "--1", "1..2", "e5",  "1e-", "+-3"};
