@@ -37,8 +37,8 @@ Dialogue refused(std::string name, std::string input) {
 
 // The run stops at the coefficient that cannot be read.
 Dialogue unreadable(std::string name, std::string input, char coefficient,
-                    std::string error) {
-  return {name, input, asked_up_to(coefficient), error, 1, {}};
+                    std::string (*error_for)(char)) {
+  return {name, input, asked_up_to(coefficient), error_for(coefficient), 1, {}};
 }
 
 const std::vector<Dialogue> dialogues = {
@@ -74,25 +74,24 @@ const std::vector<Dialogue> dialogues = {
     solved("nothing_after_last_number", "1\n2\n1", "x = -1\n"),
 
     // Coefficients that cannot be read.
-    unreadable("no_input", "", 'a', missing('a')),
-    unreadable("only_white_space", " \n\t\r\v\f\n", 'a', missing('a')),
-    unreadable("input_ends_before_b", "1\n", 'b', missing('b')),
-    unreadable("input_ends_before_c", "1\n2\n  \n", 'c', missing('c')),
-    unreadable("word_for_a", "abc\n", 'a', not_a_number('a')),
-    unreadable("word_for_b", "1\nabc\n", 'b', not_a_number('b')),
-    unreadable("lone_minus_for_c", "1 2 -\n", 'c', not_a_number('c')),
-    unreadable("lone_point", ".\n", 'a', not_a_number('a')),
-    unreadable("exponent_without_digits", "1e\n", 'a', not_a_number('a')),
+    unreadable("no_input", "", 'a', missing),
+    unreadable("only_white_space", " \n\t\r\v\f\n", 'a', missing),
+    unreadable("input_ends_before_b", "1\n", 'b', missing),
+    unreadable("input_ends_before_c", "1\n2\n  \n", 'c', missing),
+    unreadable("word_for_a", "abc\n", 'a', not_a_number),
+    unreadable("word_for_b", "1\nabc\n", 'b', not_a_number),
+    unreadable("lone_minus_for_c", "1 2 -\n", 'c', not_a_number),
+    unreadable("lone_point", ".\n", 'a', not_a_number),
+    unreadable("exponent_without_digits", "1e\n", 'a', not_a_number),
     unreadable("exponent_without_digits_at_end_of_input", "1 2 1e+", 'c',
-               not_a_number('c')),
-    unreadable("decimal_comma", "2,5\n", 'b', not_a_number('b')),
-    unreadable("inf", "inf\n", 'a', not_a_number('a')),
-    unreadable("nul_byte", std::string("1\n\0\n", 4), 'b', not_a_number('b')),
-    unreadable("a_beyond_range", "1e39\n", 'a', out_of_range('a')),
-    unreadable("negative_b_beyond_range", "1 -1e39 1\n", 'b',
-               out_of_range('b')),
+               not_a_number),
+    unreadable("decimal_comma", "2,5\n", 'b', not_a_number),
+    unreadable("inf", "inf\n", 'a', not_a_number),
+    unreadable("nul_byte", std::string("1\n\0\n", 4), 'b', not_a_number),
+    unreadable("a_beyond_range", "1e39\n", 'a', out_of_range),
+    unreadable("negative_b_beyond_range", "1 -1e39 1\n", 'b', out_of_range),
     unreadable("c_beyond_range", "1 2 " + std::string(40, '9') + "\n", 'c',
-               out_of_range('c')),
+               out_of_range),
 
     // The discriminant beyond single precision; the roots are ordinary.
     solved("huge_b", "1 1e20 1\n", "x1 = -1e+020 v x2 = -1e-020\n"),
