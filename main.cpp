@@ -1,8 +1,9 @@
 // quadratic: asks for a, b and c and solves a*x^2 + b*x + c = 0 over the
 // reals. Coefficients, discriminant and roots are stored in IEEE single
 // precision; every intermediate is carried in the x87 extended format, so
-// a given input always gives the same bytes.
+// a given input always gives the same bytes on every platform.
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,12 +13,17 @@
 
 static_assert(std::numeric_limits<float>::is_iec559,
               "quadratic needs IEEE 754 single precision for float");
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "quadratic needs a long double with a 64-bit significand "
-              "(the x87 extended format); the results depend on it");
 
-// The format of every intermediate. A float widened to it is exact.
+// The format of every intermediate: the hardware's where long double is
+// the x87 extended format, the program's own type elsewhere. A float
+// widened to it is exact.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && !QUADRATIC_SOFT_EXTENDED
 using extended = long double;
+#else
+#include "soft_extended.h"
+using extended = soft_extended;
+#endif
+using std::sqrt; // long double's; the soft type's is found beside it
 
 float a = 0, b = 0, c = 0, delta = 0, x1 = 0, x2 = 0;
 
@@ -105,7 +111,7 @@ int main() {
       // delta overflowed, but the roots need not have: take them from
       // the extended discriminant, and get the root that would suffer
       // cancellation from the product of the roots, c / a.
-      const extended s = std::sqrt(wide_delta);
+      const extended s = sqrt(wide_delta);
       if (b >= 0) {
         const extended wide_x1 = (-extended{b} - s) / two_a;
         x1 = static_cast<float>(wide_x1);
@@ -116,7 +122,7 @@ int main() {
         x1 = static_cast<float>(extended{c} / (extended{a} * wide_x2));
       }
     } else {
-      const extended s = std::sqrt(extended{delta});
+      const extended s = sqrt(extended{delta});
       x1 = static_cast<float>((-extended{b} - s) / two_a);
       x2 = static_cast<float>((s - extended{b}) / two_a);
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
@@ -64,8 +65,18 @@ pid_t start_quadratic(int in_fd, int out_fd, int err_fd,
   for (std::string &variable : variables)
     envp.push_back(variable.data());
   envp.push_back(nullptr);
-  char program[] = QUADRATIC_BINARY;
-  char *argv[] = {program, nullptr};
+  // The program under test is the one built beside the tests, unless
+  // QUADRATIC_TEST_PROGRAM names another; QUADRATIC_TEST_LAUNCHER, when
+  // set, is the path of a command that runs it, such as an emulator.
+  const char *program = std::getenv("QUADRATIC_TEST_PROGRAM");
+  std::vector<std::string> command;
+  if (const char *launcher = std::getenv("QUADRATIC_TEST_LAUNCHER"))
+    command.emplace_back(launcher);
+  command.emplace_back(program != nullptr ? program : QUADRATIC_BINARY);
+  std::vector<char *> argv;
+  for (std::string &word : command)
+    argv.push_back(word.data());
+  argv.push_back(nullptr);
 
   const pid_t child = fork();
   check(child >= 0, "fork");
@@ -76,7 +87,7 @@ pid_t start_quadratic(int in_fd, int out_fd, int err_fd,
       _exit(127);
     signal(SIGPIPE, SIG_DFL); // the test may ignore it; the program must not
     alarm(hang_limit_seconds);
-    execve(program, argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   return child;

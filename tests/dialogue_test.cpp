@@ -108,6 +108,12 @@ const std::vector<Dialogue> dialogues = {
            "x1 = 0.370744 v x2 = 1431.25\n"),
     solved("extended_not_double", "0.125 -516.125 0\n",
            "x1 = 6.05474e-005 v x2 = 4129\n"),
+    solved("extended_not_quadruple_nor_double", "-0.75 -464806 -1767\n",
+           "x1 = 6.59774e-005 v x2 = -619741\n"),
+    solved("extended_not_quadruple", "15 10799552 1877\n",
+           "x1 = -719970 v x2 = 9.48188e-005\n"),
+    solved("extended_not_double_large_b", "685 82853368 -7428\n",
+           "x1 = -120954 v x2 = -3.63671e-008\n"),
 
     // Number text.
     solved("large_exponent", "1 0 -1.52415e12\n",

@@ -1,0 +1,203 @@
+// soft_extended stands in for the x87 extended format where long double is
+// another format: a 64-bit significand, every operation rounded once to
+// nearest, ties to even, as the x87 unit does under its usual control word.
+//
+// It covers what the program asks of it: finite values only (no infinity,
+// NaN or division by zero), and no overflow or underflow inside the format,
+// whose exponent range is far wider than anything that single-precision
+// inputs can reach. It needs unsigned __int128 (GCC and Clang).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+struct soft_extended {
+  // The value is (-1)^negative * significand * 2^exponent. The
+  // significand's top bit is set, except in a zero, where it is 0.
+  bool negative;
+  int exponent;
+  std::uint64_t significand;
+
+  constexpr soft_extended(bool negative, int exponent,
+                          std::uint64_t significand)
+      : negative(negative), exponent(exponent), significand(significand) {}
+
+  // Exact, subnormal floats included.
+  explicit soft_extended(float value);
+  // Rounds once to single precision, with its subnormals and with
+  // overflow to infinity.
+  explicit operator float() const;
+
+  friend soft_extended operator-(soft_extended x) {
+    return {!x.negative, x.exponent, x.significand};
+  }
+  friend soft_extended operator+(soft_extended x, soft_extended y);
+  friend soft_extended operator-(soft_extended x, soft_extended y) {
+    return x + -y;
+  }
+  friend soft_extended operator*(soft_extended x, soft_extended y);
+  friend soft_extended operator/(soft_extended x, soft_extended y);
+  friend soft_extended sqrt(soft_extended x); // of x >= 0
+
+private:
+  __extension__ typedef unsigned __int128 wide;
+  static constexpr std::uint64_t half = std::uint64_t{1} << 63;
+
+  static int leading_zeros(wide bits) {
+    const auto high = static_cast<std::uint64_t>(bits >> 64);
+    return high != 0 ? __builtin_clzll(high)
+                     : 64 + __builtin_clzll(static_cast<std::uint64_t>(bits));
+  }
+
+  // The nonzero value magnitude * 2^exponent rounded to 64 bits. Bits
+  // already lost before may be folded into bit 0, as long as the
+  // magnitude has at least 66 bits: it then marks "a little more" without
+  // moving the result across a rounding point.
+  static soft_extended rounded(bool negative, int exponent, wide magnitude) {
+    const int shift = leading_zeros(magnitude);
+    magnitude <<= shift;
+    auto kept = static_cast<std::uint64_t>(magnitude >> 64);
+    const auto rest = static_cast<std::uint64_t>(magnitude);
+    exponent += 64 - shift;
+    if (rest > half || (rest == half && (kept & 1) != 0)) {
+      if (++kept == 0) { // carried out of the top: 2^64
+        kept = half;
+        ++exponent;
+      }
+    }
+    return {negative, exponent, kept};
+  }
+};
+
+inline soft_extended::soft_extended(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  negative = (bits >> 31) != 0;
+  const std::uint32_t biased = (bits >> 23) & 0xff;
+  std::uint64_t fraction = bits & 0x7fffff;
+  exponent = 0;
+  significand = 0;
+  if (biased == 0 && fraction == 0)
+    return;
+  exponent = biased == 0 ? -149 : static_cast<int>(biased) - 150;
+  if (biased != 0)
+    fraction |= 1 << 23;
+  const int shift = __builtin_clzll(fraction);
+  significand = fraction << shift;
+  exponent -= shift;
+}
+
+inline soft_extended::operator float() const {
+  std::uint32_t bits = negative ? 0x80000000u : 0;
+  const int top = exponent + 63; // the weight of the leading bit
+  if (significand != 0 && top > 127) {
+    bits |= 0x7f800000; // infinity
+  } else if (significand != 0 && top >= -150) {
+    // Below that, the value is under half the smallest subnormal: zero.
+    // 24 bits are kept, fewer below the normal range.
+    const int dropped = 40 + (top < -126 ? -126 - top : 0);
+    auto kept =
+        static_cast<std::uint32_t>(dropped < 64 ? significand >> dropped : 0);
+    const std::uint64_t rest =
+        dropped < 64 ? significand & ((std::uint64_t{1} << dropped) - 1)
+                     : significand;
+    const std::uint64_t halfway = std::uint64_t{1} << (dropped - 1);
+    if (rest > halfway || (rest == halfway && (kept & 1) != 0))
+      ++kept;
+    // A normal value's leading bit adds into the exponent field, so a
+    // carry out of the significand moves it up, to infinity at the top;
+    // a subnormal that rounds up becomes the smallest normal.
+    bits |= top < -126 ? kept
+                       : (static_cast<std::uint32_t>(top + 126) << 23) + kept;
+  }
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+inline soft_extended operator+(soft_extended x, soft_extended y) {
+  if (y.significand == 0)
+    return x.significand != 0 ? x
+                              : soft_extended{x.negative && y.negative, 0, 0};
+  if (x.significand == 0)
+    return y;
+  if (y.exponent > x.exponent ||
+      (y.exponent == x.exponent && y.significand > x.significand))
+    std::swap(x, y); // x is the larger in magnitude and gives the sign
+  const int distance = x.exponent - y.exponent;
+  if (distance >= 66)
+    return x; // y is below a quarter of x's last unit: x is the nearest
+  using wide = soft_extended::wide;
+  // 62 bits of room below both: a shift by 0 or 1, the only ones that
+  // can cancel many bits, then loses nothing, and the sum fits.
+  const wide larger = wide{x.significand} << 62;
+  wide smaller = wide{y.significand} << 62;
+  if (distance > 0) {
+    const bool lost = (smaller & ((wide{1} << distance) - 1)) != 0;
+    smaller = (smaller >> distance) | lost;
+  }
+  const wide magnitude =
+      x.negative == y.negative ? larger + smaller : larger - smaller;
+  if (magnitude == 0)
+    return {false, 0, 0}; // x - x is +0
+  return soft_extended::rounded(x.negative, x.exponent - 62, magnitude);
+}
+
+inline soft_extended operator*(soft_extended x, soft_extended y) {
+  const bool negative = x.negative != y.negative;
+  if (x.significand == 0 || y.significand == 0)
+    return {negative, 0, 0};
+  using wide = soft_extended::wide;
+  return soft_extended::rounded(negative, x.exponent + y.exponent,
+                                wide{x.significand} * y.significand);
+}
+
+inline soft_extended operator/(soft_extended x, soft_extended y) {
+  const bool negative = x.negative != y.negative;
+  if (x.significand == 0)
+    return {negative, 0, 0};
+  using wide = soft_extended::wide;
+  // The dividend is shifted so that the quotient has exactly 64 bits.
+  const int shift = x.significand >= y.significand ? 63 : 64;
+  const wide dividend = wide{x.significand} << shift;
+  const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
+  const auto remainder =
+      static_cast<std::uint64_t>(dividend - wide{quotient} * y.significand);
+  // A quotient of two 64-bit significands never lies on a midpoint, so
+  // the remainder only tells which side of it the quotient is.
+  const std::uint64_t rest = remainder == 0 ? 0
+                             : remainder < y.significand - remainder
+                                 ? 1
+                                 : soft_extended::half + 1;
+  return soft_extended::rounded(negative, x.exponent - y.exponent - shift - 64,
+                                wide{quotient} << 64 | rest);
+}
+
+inline soft_extended sqrt(soft_extended x) {
+  if (x.significand == 0)
+    return x; // the square root of -0 is -0
+  using wide = soft_extended::wide;
+  // The radicand is shifted so that its root has exactly 64 bits and the
+  // exponent left over is even.
+  const int shift = x.exponent % 2 == 0 ? 64 : 63;
+  const wide radicand = wide{x.significand} << shift;
+  // Double precision comes within a few thousand of the root, one
+  // Newton step to within one above it, and never below.
+  const double estimate = std::sqrt(static_cast<double>(x.significand) *
+                                    (shift == 64 ? 0x1p64 : 0x1p63));
+  const std::uint64_t start =
+      estimate >= 0x1p64 ? UINT64_MAX : static_cast<std::uint64_t>(estimate);
+  wide root = (start + radicand / start) >> 1;
+  while (root > UINT64_MAX || root * root > radicand)
+    --root;
+  // The exact root never lies on a midpoint: rounding up is needed when
+  // the remainder exceeds the root, and never at a tie.
+  const wide remainder = radicand - root * root;
+  const std::uint64_t rest = remainder == 0     ? 0
+                             : remainder > root ? soft_extended::half + 1
+                                                : 1;
+  return soft_extended::rounded(false, (x.exponent - shift) / 2 - 64,
+                                root << 64 | rest);
+}

@@ -1,0 +1,427 @@
+// The program's own extended-format type against the x87 unit, bit for bit:
+// every operation the program uses, on generated operands of every kind
+// that matters for rounding.
+
+#include "soft_extended.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <ostream>
+#include <random>
+
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
+              "the reference is the x87 extended format");
+
+__extension__ typedef unsigned __int128 wide;
+
+bool operator==(const soft_extended &x, const soft_extended &y) {
+  return x.negative == y.negative && x.exponent == y.exponent &&
+         x.significand == y.significand;
+}
+
+void PrintTo(const soft_extended &x, std::ostream *os) {
+  *os << (x.negative ? "-" : "+") << "0x" << std::hex << x.significand
+      << std::dec << "p" << x.exponent;
+}
+
+namespace {
+
+constexpr int sets_per_operation = 10'000'000;
+
+soft_extended from_hardware(long double value) {
+  unsigned char bytes[sizeof value];
+  std::memcpy(bytes, &value, sizeof value);
+  std::uint64_t significand;
+  std::uint16_t sign_and_exponent;
+  std::memcpy(&significand, bytes, sizeof significand);
+  std::memcpy(&sign_and_exponent, bytes + 8, sizeof sign_and_exponent);
+  const bool negative = (sign_and_exponent >> 15) != 0;
+  if (significand == 0)
+    return {negative, 0, 0};
+  return {negative, (sign_and_exponent & 0x7fff) - 16383 - 63, significand};
+}
+
+long double to_hardware(soft_extended x) {
+  if (x.significand == 0)
+    return x.negative ? -0.0L : 0.0L;
+  const auto sign_and_exponent = static_cast<std::uint16_t>(
+      (x.negative ? 0x8000 : 0) | (x.exponent + 63 + 16383));
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &x.significand, sizeof x.significand);
+  std::memcpy(bytes + 8, &sign_and_exponent, sizeof sign_and_exponent);
+  long double value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+std::uint32_t bits_of(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+int bit_length(wide value) {
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  return high != 0 ? 128 - __builtin_clzll(high)
+                   : 64 - __builtin_clzll(static_cast<std::uint64_t>(value));
+}
+
+class Random {
+public:
+  std::uint64_t bits() { return engine(); }
+  int between(int low, int high) {
+    return low +
+           static_cast<int>(bits() % static_cast<unsigned>(high - low + 1));
+  }
+  bool coin() { return (bits() & 1) != 0; }
+
+  // Any finite float; subnormals and zeros often enough to matter.
+  float any_float() {
+    std::uint32_t pattern = static_cast<std::uint32_t>(bits());
+    switch (between(0, 15)) {
+    case 0:
+      pattern &= 0x807fffff; // subnormal
+      break;
+    case 1:
+      pattern &= 0x80000000; // zero
+      break;
+    default:
+      if ((pattern & 0x7f800000) == 0x7f800000)
+        pattern ^= 0x40000000;
+    }
+    float value;
+    std::memcpy(&value, &pattern, sizeof value);
+    return value;
+  }
+
+  // A float that a person might type: a few digits around 1.
+  float plain_float() {
+    return static_cast<float>(between(-9999, 9999)) /
+           static_cast<float>(between(1, 100));
+  }
+
+  // A significand with `count` significant bits, the rest zero: products
+  // and sums of short ones land on midpoints or a few bits from them.
+  std::uint64_t short_significand(int count) {
+    const std::uint64_t all = bits() | std::uint64_t{1} << 63;
+    return count >= 64 ? all : all & ~(~std::uint64_t{0} >> count);
+  }
+
+  // A significand whose bits below its leading `kept` ones are 1000...,
+  // 1000...01 or 0111...1: on the midpoint, or one unit to either side.
+  std::uint64_t near_midpoint(int kept) {
+    const std::uint64_t head = short_significand(kept);
+    const std::uint64_t midpoint = std::uint64_t{1} << (63 - kept);
+    switch (between(0, 2)) {
+    case 0:
+      return head | midpoint;
+    case 1:
+      return head | midpoint | 1;
+    default:
+      return head | (midpoint - 1);
+    }
+  }
+
+  soft_extended any(int low = -2000, int high = 2000) {
+    return {coin(), between(low, high), bits() | std::uint64_t{1} << 63};
+  }
+
+private:
+  std::mt19937_64 engine{20261216};
+};
+
+// Values as the program forms them from its three coefficients, by the
+// hardware.
+struct ProgramValues {
+  soft_extended a, b, c, b_squared, four_a_c, delta, s, two_a, numerator, root,
+      a_root;
+};
+
+ProgramValues program_values(Random &random) {
+  const bool typed = random.coin();
+  float a = typed ? random.plain_float() : random.any_float();
+  const float b = typed ? random.plain_float() : random.any_float();
+  const float c = typed ? random.plain_float() : random.any_float();
+  if (a == 0)
+    a = 1;
+  const long double wide_a = a, wide_b = b, wide_c = c;
+  const long double b_squared = wide_b * wide_b;
+  const long double four_a_c = (4.0L * wide_a) * wide_c;
+  const long double delta = b_squared - four_a_c;
+  const long double s = std::sqrt(delta < 0 ? -delta : delta);
+  const long double two_a = wide_a + wide_a;
+  const long double numerator = wide_b >= 0 ? -wide_b - s : s - wide_b;
+  const long double root = numerator / two_a;
+  // The program divides by a*X only where X is not zero.
+  const long double a_root = root != 0 ? wide_a * root : two_a;
+  return {from_hardware(wide_a),    from_hardware(wide_b),
+          from_hardware(wide_c),    from_hardware(b_squared),
+          from_hardware(four_a_c),  from_hardware(delta),
+          from_hardware(s),         from_hardware(two_a),
+          from_hardware(numerator), from_hardware(root),
+          from_hardware(a_root)};
+}
+
+struct Pair {
+  soft_extended x, y;
+};
+
+void PrintTo(const Pair &pair, std::ostream *os) {
+  PrintTo(pair.x, os);
+  *os << ", ";
+  PrintTo(pair.y, os);
+}
+
+// Runs the operand sets from `sources`, taken in turn, through the type
+// and through the hardware, and fails on results that differ.
+template <class Operands, class Soft, class Hardware>
+void expect_bit_for_bit(std::initializer_list<Operands (*)(Random &)> sources,
+                        Soft soft, Hardware hardware) {
+  Random random;
+  int failures = 0;
+  for (int set = 0; set < sets_per_operation && failures < 10;) {
+    for (auto source : sources) {
+      const Operands operands = source(random);
+      const auto actual = soft(operands);
+      const auto expected = hardware(operands);
+      if (!(actual == expected)) {
+        ++failures;
+        ADD_FAILURE() << "operands " << testing::PrintToString(operands)
+                      << "\n  type gives " << testing::PrintToString(actual)
+                      << "\n  hardware   " << testing::PrintToString(expected);
+      }
+      ++set;
+    }
+  }
+}
+
+template <class Soft, class Hardware>
+void expect_binary_bit_for_bit(
+    std::initializer_list<Pair (*)(Random &)> sources, Soft soft,
+    Hardware hardware) {
+  expect_bit_for_bit<Pair>(
+      sources, [&](const Pair &p) { return soft(p.x, p.y); },
+      [&](const Pair &p) {
+        return from_hardware(hardware(to_hardware(p.x), to_hardware(p.y)));
+      });
+}
+
+// Operand pairs shared by the operations.
+Pair any_pair(Random &random) { return {random.any(), random.any()}; }
+
+Pair floats(Random &random) {
+  return {soft_extended{random.any_float()}, soft_extended{random.any_float()}};
+}
+
+// Exponents close enough for the smaller to reach the larger's bits.
+Pair close(Random &random, soft_extended x, std::uint64_t y_significand) {
+  return {x,
+          {random.coin(), x.exponent - random.between(-3, 140), y_significand}};
+}
+
+Pair close_pair(Random &random) {
+  return close(random, random.any(), random.bits() | std::uint64_t{1} << 63);
+}
+
+Pair short_pair(Random &random) {
+  const soft_extended x{random.coin(), random.between(-200, 200),
+                        random.short_significand(random.between(1, 64))};
+  return close(random, x, random.short_significand(random.between(1, 64)));
+}
+
+TEST(SoftExtended, ConversionFromFloat) {
+  expect_bit_for_bit<float>(
+      {[](Random &random) { return random.any_float(); }},
+      [](float f) { return soft_extended{f}; },
+      [](float f) { return from_hardware(f); });
+}
+
+TEST(SoftExtended, ConversionToFloat) {
+  expect_bit_for_bit<soft_extended>(
+      {// Around the float range: its top, its subnormals and below them.
+       [](Random &random) { return random.any(-160 - 63, 130 - 63); },
+       // On or next to a midpoint for the bits the float keeps.
+       [](Random &random) {
+         const int top = random.between(-152, 129);
+         const int kept = top >= -126 ? 24 : top + 150;
+         const std::uint64_t significand = kept >= 1
+                                               ? random.near_midpoint(kept)
+                                               : random.bits() | 1ull << 63;
+         return soft_extended{random.coin(), top - 63, significand};
+       },
+       // The roots as the program forms them.
+       [](Random &random) { return program_values(random).root; }},
+      [](soft_extended x) { return bits_of(static_cast<float>(x)); },
+      [](soft_extended x) {
+        return bits_of(static_cast<float>(to_hardware(x)));
+      });
+}
+
+TEST(SoftExtended, Negation) {
+  expect_bit_for_bit<soft_extended>(
+      {[](Random &random) { return random.any(); },
+       [](Random &random) { return soft_extended{random.any_float()}; }},
+      [](soft_extended x) { return -x; },
+      [](soft_extended x) { return from_hardware(-to_hardware(x)); });
+}
+
+// Pairs for the sum and the difference: the same generators serve both,
+// since each difference is a sum of the other sign.
+const std::initializer_list<Pair (*)(Random &)> sum_sources = {
+    any_pair, close_pair, short_pair, floats,
+    // The lost bits of the smaller operand on or next to the midpoint.
+    [](Random &random) {
+      const int distance = random.between(1, 63);
+      const soft_extended x = random.any();
+      return Pair{x,
+                  {random.coin(), x.exponent - distance,
+                   random.near_midpoint(64 - distance)}};
+    },
+    // b*b - (4a)*c, s - b and -b - s.
+    [](Random &random) {
+      const ProgramValues v = program_values(random);
+      return Pair{v.b_squared, -v.four_a_c};
+    },
+    [](Random &random) {
+      const ProgramValues v = program_values(random);
+      return Pair{v.s, v.b};
+    },
+    // x + (-x), and zeros of both signs.
+    [](Random &random) {
+      const soft_extended x = random.any();
+      return Pair{x, -x};
+    },
+    [](Random &random) {
+      return Pair{{random.coin(), 0, 0},
+                  random.coin() ? random.any()
+                                : soft_extended{random.coin(), 0, 0}};
+    }};
+
+TEST(SoftExtended, Addition) {
+  expect_binary_bit_for_bit(
+      sum_sources, [](soft_extended x, soft_extended y) { return x + y; },
+      [](long double x, long double y) { return x + y; });
+}
+
+TEST(SoftExtended, Subtraction) {
+  expect_binary_bit_for_bit(
+      sum_sources, [](soft_extended x, soft_extended y) { return x - y; },
+      [](long double x, long double y) { return x - y; });
+}
+
+TEST(SoftExtended, Multiplication) {
+  expect_binary_bit_for_bit(
+      {any_pair, short_pair, floats,
+       // One unit of the exact product from the midpoint: the bits below
+       // the leading 64 are made 1000...01 or 0111...1 through the
+       // inverse of the odd factor.
+       [](Random &random) {
+         const int length = random.between(2, 40);
+         const std::uint64_t odd = random.bits() >> (64 - length) | 1 |
+                                   std::uint64_t{1} << (length - 1);
+         std::uint64_t y = random.bits() | std::uint64_t{1} << 63;
+         const int below = bit_length(wide{odd} * y) - 64;
+         std::uint64_t inverse = odd;
+         for (int i = 0; i < 6; ++i)
+           inverse *= 2 - odd * inverse;
+         const std::uint64_t mask = (std::uint64_t{1} << below) - 1;
+         const std::uint64_t midpoint = std::uint64_t{1} << (below - 1);
+         const std::uint64_t pattern =
+             random.coin() ? midpoint + 1 : midpoint - 1;
+         y = (y & ~mask) | ((pattern * inverse) & mask);
+         return Pair{
+             {random.coin(), random.between(-500, 500), odd << (64 - length)},
+             {random.coin(), random.between(-500, 500), y}};
+       },
+       // 4*a, (4a)*c and a*X.
+       [](Random &random) {
+         return Pair{soft_extended{4.0f}, soft_extended{random.any_float()}};
+       },
+       [](Random &random) {
+         const ProgramValues v = program_values(random);
+         return Pair{v.a, v.root};
+       }},
+      [](soft_extended x, soft_extended y) { return x * y; },
+      [](long double x, long double y) { return x * y; });
+}
+
+TEST(SoftExtended, Division) {
+  expect_binary_bit_for_bit(
+      {any_pair, short_pair,
+       [](Random &random) {
+         float divisor = random.any_float();
+         if (divisor == 0)
+           divisor = 1;
+         return Pair{soft_extended{random.any_float()}, soft_extended{divisor}};
+       },
+       // Next to a midpoint: a 65-bit odd quotient times a 63-bit divisor,
+       // rounded to 64 bits and nudged by a unit or two.
+       [](Random &random) {
+         const wide quotient = wide{1} << 64 | (random.bits() | 1);
+         const std::uint64_t divisor = random.bits() >> 1 | std::uint64_t{1}
+                                                                << 62;
+         const wide product = quotient * divisor;
+         const int dropped = bit_length(product) - 64;
+         const auto dividend =
+             static_cast<std::uint64_t>(product >> dropped) -
+             static_cast<std::uint64_t>(random.between(-2, 2));
+         return Pair{
+             {random.coin(), dropped + random.between(-500, 500), dividend},
+             {random.coin(), -1, divisor << 1}};
+       },
+       // (-b - s) / (a + a) and c / (a*X).
+       [](Random &random) {
+         const ProgramValues v = program_values(random);
+         return Pair{v.numerator, v.two_a};
+       },
+       [](Random &random) {
+         const ProgramValues v = program_values(random);
+         return Pair{v.c, v.a_root};
+       }},
+      [](soft_extended x, soft_extended y) { return x / y; },
+      [](long double x, long double y) { return x / y; });
+}
+
+TEST(SoftExtended, SquareRoot) {
+  expect_bit_for_bit<soft_extended>(
+      {[](Random &random) {
+         soft_extended x = random.any();
+         x.negative = false;
+         return x;
+       },
+       // Next to a midpoint: the top of the square of a 65-bit odd root,
+       // nudged by a unit or two.
+       [](Random &random) {
+         const std::uint64_t low = random.bits() | 1;
+         const wide square_top =
+             (wide{1} << 64) + (wide{low} << 1) + (wide{low} * low >> 64);
+         const int dropped = bit_length(square_top) - 64;
+         const auto radicand =
+             static_cast<std::uint64_t>(square_top >> dropped) -
+             static_cast<std::uint64_t>(random.between(-2, 2));
+         return soft_extended{
+             false, 64 + dropped + 2 * random.between(-300, 300), radicand};
+       },
+       // The root of a float and of the extended discriminant.
+       [](Random &random) {
+         const float f = random.any_float();
+         return soft_extended{f < 0 ? -f : f};
+       },
+       [](Random &random) {
+         soft_extended delta = program_values(random).delta;
+         delta.negative = false;
+         return delta;
+       },
+       [](Random &) {
+         return soft_extended{false, 0, 0};
+       }},
+      [](soft_extended x) { return sqrt(x); },
+      [](soft_extended x) { return from_hardware(std::sqrt(to_hardware(x))); });
+}
+
+} // namespace
