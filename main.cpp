@@ -32,11 +32,19 @@ float a = 0, b = 0, c = 0, delta = 0, x1 = 0, x2 = 0;
 // equation nobody typed.
 static bool read_coefficient(float &coefficient, char name) {
   std::cin >> std::ws;
-  if (std::cin.peek() == std::char_traits<char>::eof()) {
+  const bool at_end = std::cin.peek() == std::char_traits<char>::eof();
+  const bool read = !at_end && (std::cin >> coefficient);
+  // std::cin reads through C's stdin, whose error flag tells a failing
+  // read from the end of the input, and from a number it cut short.
+  if (std::ferror(stdin)) {
+    std::cerr << "blad: nie mozna czytac ze standardowego wejscia\n";
+    return false;
+  }
+  if (at_end) {
     std::cerr << "blad: brak wspolczynnika " << name << '\n';
     return false;
   }
-  if (std::cin >> coefficient)
+  if (read)
     return true;
   // A failed extraction leaves 0 for text that is no number and the
   // largest finite value, with its sign, for one beyond the range.

@@ -48,6 +48,28 @@ std::string read_from_start(int fd) {
   return bytes;
 }
 
+// Runs quadratic on `in`, which it closes.
+Outcome run_on(int in, const std::optional<std::string> &exponent_digits,
+               Stdout destination) {
+  const int err = memory_file();
+  int out = -1;
+  if (destination == Stdout::captured)
+    out = memory_file();
+  if (destination == Stdout::dev_full)
+    out = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  check(destination == Stdout::closed || out >= 0, "open stdout");
+
+  Outcome outcome;
+  wait_for(start_quadratic(in, out, err, exponent_digits), outcome);
+  if (destination == Stdout::captured)
+    outcome.out = read_from_start(out);
+  outcome.err = read_from_start(err);
+  for (int fd : {in, out, err})
+    if (fd >= 0)
+      close(fd);
+  return outcome;
+}
+
 } // namespace
 
 pid_t start_quadratic(int in_fd, int out_fd, int err_fd,
@@ -109,23 +131,13 @@ Outcome run_quadratic(const std::string &input,
                       const std::optional<std::string> &exponent_digits,
                       Stdout destination) {
   const int in = memory_file();
-  const int err = memory_file();
   write_all(in, input);
   check(lseek(in, 0, SEEK_SET) == 0, "lseek");
-  int out = -1;
-  if (destination == Stdout::captured)
-    out = memory_file();
-  if (destination == Stdout::dev_full)
-    out = open("/dev/full", O_WRONLY | O_CLOEXEC);
-  check(destination == Stdout::closed || out >= 0, "open stdout");
+  return run_on(in, exponent_digits, destination);
+}
 
-  Outcome outcome;
-  wait_for(start_quadratic(in, out, err, exponent_digits), outcome);
-  if (destination == Stdout::captured)
-    outcome.out = read_from_start(out);
-  outcome.err = read_from_start(err);
-  for (int fd : {in, out, err})
-    if (fd >= 0)
-      close(fd);
-  return outcome;
+Outcome run_quadratic_reading(const char *path) {
+  const int in = open(path, O_RDONLY | O_CLOEXEC);
+  check(in >= 0, "open stdin");
+  return run_on(in, {}, Stdout::captured);
 }

@@ -20,6 +20,9 @@ Outcome run_quadratic(const std::string &input,
                       const std::optional<std::string> &exponent_digits = {},
                       Stdout destination = Stdout::captured);
 
+// The same with standard input opened from `path`.
+Outcome run_quadratic_reading(const char *path);
+
 // Starts quadratic on the given descriptors (a negative out_fd closes its
 // standard output); the caller waits for it with wait_for().
 pid_t start_quadratic(int in_fd, int out_fd, int err_fd,

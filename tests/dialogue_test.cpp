@@ -23,6 +23,7 @@ struct Dialogue {
   std::string err;
   int exit_status;
   std::optional<std::string> exponent_digits;
+  const char *input_path = nullptr; // read instead of `input` when set
 };
 
 // b and c are asked for, and the run ends with `result`.
@@ -39,6 +40,11 @@ Dialogue refused(std::string name, std::string input) {
 Dialogue unreadable(std::string name, std::string input, char coefficient,
                     std::string (*error_for)(char)) {
   return {name, input, asked_up_to(coefficient), error_for(coefficient), 1, {}};
+}
+
+// Standard input that fails when read.
+Dialogue unreadable_input(std::string name, const char *path) {
+  return {name, "", asked_up_to('a'), read_error, 1, {}, path};
 }
 
 const std::vector<Dialogue> dialogues = {
@@ -92,6 +98,7 @@ const std::vector<Dialogue> dialogues = {
     unreadable("negative_b_beyond_range", "1 -1e39 1\n", 'b', out_of_range),
     unreadable("c_beyond_range", "1 2 " + std::string(40, '9') + "\n", 'c',
                out_of_range),
+    unreadable_input("directory_as_input", "/"),
 
     // The discriminant beyond single precision; the roots are ordinary.
     solved("huge_b", "1 1e20 1\n", "x1 = -1e+020 v x2 = -1e-020\n"),
@@ -134,7 +141,9 @@ const std::vector<Dialogue> dialogues = {
 
 // Shown when a case fails, beside its name.
 void PrintTo(const Dialogue &dialogue, std::ostream *os) {
-  *os << testing::PrintToString(dialogue.input);
+  *os << (dialogue.input_path != nullptr
+              ? std::string("< ") + dialogue.input_path
+              : testing::PrintToString(dialogue.input));
 }
 
 class DialogueTest : public testing::TestWithParam<Dialogue> {};
@@ -142,7 +151,9 @@ class DialogueTest : public testing::TestWithParam<Dialogue> {};
 TEST_P(DialogueTest, WritesExactBytes) {
   const Dialogue &dialogue = GetParam();
   const Outcome outcome =
-      run_quadratic(dialogue.input, dialogue.exponent_digits);
+      dialogue.input_path != nullptr
+          ? run_quadratic_reading(dialogue.input_path)
+          : run_quadratic(dialogue.input, dialogue.exponent_digits);
   EXPECT_EQ(outcome.out, dialogue.out);
   EXPECT_EQ(outcome.err, dialogue.err);
   EXPECT_EQ(outcome.exit_status, dialogue.exit_status);

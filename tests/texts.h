@@ -24,3 +24,5 @@ inline std::string not_a_number(char coefficient) {
 inline std::string out_of_range(char coefficient) {
   return std::string("blad: wspolczynnik ") + coefficient + " poza zakresem\n";
 }
+inline const std::string read_error =
+    "blad: nie mozna czytac ze standardowego wejscia\n";
