@@ -122,6 +122,14 @@ const std::vector<Dialogue> dialogues = {
     solved("extended_not_double_large_b", "685 82853368 -7428\n",
            "x1 = -120954 v x2 = -3.63671e-008\n"),
 
+    // The limits of single precision that the manual tells of.
+    solved("small_root_lost", "1 -10000 1\n", "x1 = 0 v x2 = 10000\n"),
+    solved("zero_root_inexact", "1 -1234567 0\n",
+           "x1 = -0.000249278 v x2 = 1.23457e+006\n"),
+    solved("double_root_taken_for_none", "1 -1.4 0.49\n", "brak rozwiazan"),
+    solved("double_root_taken_for_two", "1 -0.2 0.01\n",
+           "x1 = 0.0999772 v x2 = 0.100023\n"),
+
     // Number text.
     solved("large_exponent", "1 0 -1.52415e12\n",
            "x1 = -1.23456e+006 v x2 = 1.23456e+006\n"),

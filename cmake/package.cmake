@@ -1,0 +1,40 @@
+# The Debian package: `cpack -G DEB` in a build directory configured with
+# -DQUADRATIC_STATIC=OFF, since Debian's programs link the system's
+# libraries dynamically and depend on them.
+
+set(QUADRATIC_PACKAGE_MAINTAINER "quadratic authors <quadratic@example.org>"
+    CACHE STRING "Maintainer of the Debian package")
+
+# Debian wants its documentation compressed, without a time stamp.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
+configure_file(packaging/changelog.in changelog @ONLY)
+foreach(page quadratic.1 changelog)
+  add_custom_command(OUTPUT ${page}.gz
+                     COMMAND gzip -9nkf ${page}
+                     DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${page}
+                     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS quadratic.1.gz changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz packaging/copyright
+        DESTINATION ${doc_dir})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve one quadratic equation over the reals")
+set(CPACK_PACKAGE_DESCRIPTION
+    "An interactive console program that asks, in Polish, for the coefficients
+of a*x^2 + b*x + c = 0 and writes its two real roots, its double root, a
+message that it has no real root, or a refusal when a is zero.
+.
+Every value is IEEE single precision, with extended-precision
+intermediates, so a given input always gives the same output, byte for
+byte, on every platform.")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUADRATIC_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+# Checked by package_check.cmake when cpack runs.
+set(CPACK_QUADRATIC_STATIC ${QUADRATIC_STATIC})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_check.cmake)
+include(CPack)
