@@ -30,11 +30,14 @@ struct soft_extended {
   // overflow to infinity.
   explicit operator float() const;
 
-  friend soft_extended operator-(soft_extended x) {
+  // main runs once, so the compiler would call each operation out of
+  // line; inlined, they cost a fraction of that.
+  [[gnu::always_inline]] friend soft_extended operator-(soft_extended x) {
     return {!x.negative, x.exponent, x.significand};
   }
   friend soft_extended operator+(soft_extended x, soft_extended y);
-  friend soft_extended operator-(soft_extended x, soft_extended y) {
+  [[gnu::always_inline]] friend soft_extended operator-(soft_extended x,
+                                                        soft_extended y) {
     return x + -y;
   }
   friend soft_extended operator*(soft_extended x, soft_extended y);
@@ -45,7 +48,7 @@ private:
   __extension__ typedef unsigned __int128 wide;
   static constexpr std::uint64_t half = std::uint64_t{1} << 63;
 
-  static int leading_zeros(wide bits) {
+  [[gnu::always_inline]] static int leading_zeros(wide bits) {
     const auto high = static_cast<std::uint64_t>(bits >> 64);
     return high != 0 ? __builtin_clzll(high)
                      : 64 + __builtin_clzll(static_cast<std::uint64_t>(bits));
@@ -55,7 +58,8 @@ private:
   // already lost before may be folded into bit 0, as long as the
   // magnitude has at least 66 bits: it then marks "a little more" without
   // moving the result across a rounding point.
-  static soft_extended rounded(bool negative, int exponent, wide magnitude) {
+  [[gnu::always_inline]] static soft_extended
+  rounded(bool negative, int exponent, wide magnitude) {
     const int shift = leading_zeros(magnitude);
     magnitude <<= shift;
     auto kept = static_cast<std::uint64_t>(magnitude >> 64);
@@ -69,27 +73,61 @@ private:
     }
     return {negative, exponent, kept};
   }
+
+  // One 32-bit digit of a long division by a divisor with its top bit
+  // set: (rest * 2^32 + next) / divisor, for rest below the divisor,
+  // leaving the remainder in rest. The digit is guessed from the
+  // divisor's upper half, then lowered (at most twice) while too large.
+  [[gnu::always_inline]] static std::uint64_t
+  divide_digit(std::uint64_t &rest, std::uint64_t next, std::uint64_t divisor) {
+    const std::uint64_t upper = divisor >> 32, lower = divisor & 0xffffffff;
+    std::uint64_t digit = rest / upper;
+    std::uint64_t digit_rest = rest - digit * upper;
+    while (digit > 0xffffffff || digit * lower > (digit_rest << 32 | next)) {
+      --digit;
+      digit_rest += upper;
+      if (digit_rest > 0xffffffff)
+        break;
+    }
+    // Exact modulo 2^64, as the true value is below the divisor.
+    rest = (rest << 32 | next) - digit * divisor;
+    return digit;
+  }
+
+  // dividend / divisor as on paper, for a divisor with its top bit set and
+  // a quotient below 2^64; this spares a call to the runtime's general
+  // 128-bit division.
+  [[gnu::always_inline]] static std::uint64_t
+  divide(wide dividend, std::uint64_t divisor, std::uint64_t &remainder) {
+    const auto low = static_cast<std::uint64_t>(dividend);
+    remainder = static_cast<std::uint64_t>(dividend >> 64);
+    const std::uint64_t high_digit =
+        divide_digit(remainder, low >> 32, divisor);
+    return high_digit << 32 |
+           divide_digit(remainder, low & 0xffffffff, divisor);
+  }
 };
 
-inline soft_extended::soft_extended(float value) {
+[[gnu::always_inline]] inline soft_extended::soft_extended(float value) {
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   negative = (bits >> 31) != 0;
   const std::uint32_t biased = (bits >> 23) & 0xff;
   std::uint64_t fraction = bits & 0x7fffff;
-  exponent = 0;
-  significand = 0;
-  if (biased == 0 && fraction == 0)
-    return;
-  exponent = biased == 0 ? -149 : static_cast<int>(biased) - 150;
-  if (biased != 0)
-    fraction |= 1 << 23;
-  const int shift = __builtin_clzll(fraction);
-  significand = fraction << shift;
-  exponent -= shift;
+  if (biased != 0) { // normal: the leading bit is implicit
+    significand = (fraction | 1 << 23) << 40;
+    exponent = static_cast<int>(biased) - 190;
+  } else if (fraction != 0) { // subnormal
+    const int shift = __builtin_clzll(fraction);
+    significand = fraction << shift;
+    exponent = -149 - shift;
+  } else {
+    significand = 0;
+    exponent = 0;
+  }
 }
 
-inline soft_extended::operator float() const {
+[[gnu::always_inline]] inline soft_extended::operator float() const {
   std::uint32_t bits = negative ? 0x80000000u : 0;
   const int top = exponent + 63; // the weight of the leading bit
   if (significand != 0 && top > 127) {
@@ -117,7 +155,8 @@ inline soft_extended::operator float() const {
   return value;
 }
 
-inline soft_extended operator+(soft_extended x, soft_extended y) {
+[[gnu::always_inline]] inline soft_extended operator+(soft_extended x,
+                                                      soft_extended y) {
   if (y.significand == 0)
     return x.significand != 0 ? x
                               : soft_extended{x.negative && y.negative, 0, 0};
@@ -133,11 +172,11 @@ inline soft_extended operator+(soft_extended x, soft_extended y) {
   // 62 bits of room below both: a shift by 0 or 1, the only ones that
   // can cancel many bits, then loses nothing, and the sum fits.
   const wide larger = wide{x.significand} << 62;
-  wide smaller = wide{y.significand} << 62;
-  if (distance > 0) {
-    const bool lost = (smaller & ((wide{1} << distance) - 1)) != 0;
-    smaller = (smaller >> distance) | lost;
-  }
+  // Only a shift past the room loses bits: the lowest of y's own.
+  const bool lost =
+      distance > 62 &&
+      (y.significand & ((std::uint64_t{1} << (distance - 62)) - 1)) != 0;
+  const wide smaller = (wide{y.significand} << 62 >> distance) | lost;
   const wide magnitude =
       x.negative == y.negative ? larger + smaller : larger - smaller;
   if (magnitude == 0)
@@ -145,7 +184,8 @@ inline soft_extended operator+(soft_extended x, soft_extended y) {
   return soft_extended::rounded(x.negative, x.exponent - 62, magnitude);
 }
 
-inline soft_extended operator*(soft_extended x, soft_extended y) {
+[[gnu::always_inline]] inline soft_extended operator*(soft_extended x,
+                                                      soft_extended y) {
   const bool negative = x.negative != y.negative;
   if (x.significand == 0 || y.significand == 0)
     return {negative, 0, 0};
@@ -154,17 +194,17 @@ inline soft_extended operator*(soft_extended x, soft_extended y) {
                                 wide{x.significand} * y.significand);
 }
 
-inline soft_extended operator/(soft_extended x, soft_extended y) {
+[[gnu::always_inline]] inline soft_extended operator/(soft_extended x,
+                                                      soft_extended y) {
   const bool negative = x.negative != y.negative;
   if (x.significand == 0)
     return {negative, 0, 0};
   using wide = soft_extended::wide;
   // The dividend is shifted so that the quotient has exactly 64 bits.
   const int shift = x.significand >= y.significand ? 63 : 64;
-  const wide dividend = wide{x.significand} << shift;
-  const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
-  const auto remainder =
-      static_cast<std::uint64_t>(dividend - wide{quotient} * y.significand);
+  std::uint64_t remainder;
+  const std::uint64_t quotient = soft_extended::divide(
+      wide{x.significand} << shift, y.significand, remainder);
   // A quotient of two 64-bit significands never lies on a midpoint, so
   // the remainder only tells which side of it the quotient is.
   const std::uint64_t rest = remainder == 0 ? 0
@@ -175,7 +215,7 @@ inline soft_extended operator/(soft_extended x, soft_extended y) {
                                 wide{quotient} << 64 | rest);
 }
 
-inline soft_extended sqrt(soft_extended x) {
+[[gnu::always_inline]] inline soft_extended sqrt(soft_extended x) {
   if (x.significand == 0)
     return x; // the square root of -0 is -0
   using wide = soft_extended::wide;
@@ -183,14 +223,19 @@ inline soft_extended sqrt(soft_extended x) {
   // exponent left over is even.
   const int shift = x.exponent % 2 == 0 ? 64 : 63;
   const wide radicand = wide{x.significand} << shift;
-  // Double precision comes within a few thousand of the root, one
-  // Newton step to within one above it, and never below.
+  // Double precision comes within 2^12 of the root. Started above it, a
+  // Newton step needs a quotient below 2^64 and lands on the root or one
+  // above; only the largest significand has a root that high, 2^64 - 1.
   const double estimate = std::sqrt(static_cast<double>(x.significand) *
-                                    (shift == 64 ? 0x1p64 : 0x1p63));
+                                    (shift == 64 ? 0x1p64 : 0x1p63)) +
+                          0x1p13;
   const std::uint64_t start =
       estimate >= 0x1p64 ? UINT64_MAX : static_cast<std::uint64_t>(estimate);
-  wide root = (start + radicand / start) >> 1;
-  while (root > UINT64_MAX || root * root > radicand)
+  std::uint64_t unused;
+  wide root = start;
+  if (radicand >> 64 < start)
+    root = (wide{start} + soft_extended::divide(radicand, start, unused)) >> 1;
+  while (root * root > radicand)
     --root;
   // The exact root never lies on a midpoint: rounding up is needed when
   // the remainder exceeds the root, and never at a tie.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Prints the cost of one dialogue of quadratic beside that of the floor, a
 # C++ program that writes one line, built with the same compiler and flags:
-# instructions counted by callgrind (repeatable) and peak memory.
+# instructions counted by callgrind (repeatable) and peak memory. The
+# program is measured twice: on the hardware's extended format and on its
+# own software type (QUADRATIC_SOFT_EXTENDED), as other platforms run it.
 # Usage: bench/startup.sh [static|dynamic]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,9 +14,16 @@ static) static=ON ;;
 dynamic) static=OFF ;;
 *) echo "usage: $0 [static|dynamic]" >&2; exit 2 ;;
 esac
-build=build-bench-$linking
-cmake -S . -B "$build" -DBUILD_TESTING=OFF -DQUADRATIC_STATIC=$static >/dev/null
-cmake --build "$build" --target quadratic startup_baseline >/dev/null
+
+build() { # directory, soft_extended
+  cmake -S . -B "$1" -DBUILD_TESTING=OFF -DQUADRATIC_STATIC=$static \
+    -DQUADRATIC_SOFT_EXTENDED="$2" >/dev/null
+  cmake --build "$1" --target quadratic startup_baseline >/dev/null
+}
+hardware=build-bench-$linking
+software=build-bench-$linking-soft
+build "$hardware" OFF
+build "$software" ON
 
 input=$'1\n-3\n2\n'
 
@@ -28,14 +37,17 @@ peak_kib() {
     sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\).*/\1/p'
 }
 
-base_instructions=$(instructions "$build/startup_baseline")
-base_peak=$(peak_kib "$build/startup_baseline")
-own_instructions=$(instructions "$build/quadratic")
-own_peak=$(peak_kib "$build/quadratic")
+base_instructions=$(instructions "$hardware/startup_baseline")
+base_peak=$(peak_kib "$hardware/startup_baseline")
 
 echo "$linking build"
-printf '%-18s %14s %16s\n' program instructions "peak RSS (KiB)"
-printf '%-18s %14s %16s\n' startup_baseline "$base_instructions" "$base_peak"
-printf '%-18s %14s %16s\n' quadratic "$own_instructions" "$own_peak"
-awk -v i="$own_instructions" -v bi="$base_instructions" -v p="$own_peak" -v bp="$base_peak" \
-  'BEGIN { printf "%-18s %14.3f %16.3f\n", "ratio", i / bi, p / bp }'
+printf '%-22s %14s %16s %8s %8s\n' program instructions "peak RSS (KiB)" ratio "RSS ratio"
+printf '%-22s %14s %16s\n' startup_baseline "$base_instructions" "$base_peak"
+for variant in "quadratic:$hardware" "quadratic (software):$software"; do
+  name=${variant%%:*}
+  program=${variant#*:}/quadratic
+  own_instructions=$(instructions "$program")
+  own_peak=$(peak_kib "$program")
+  awk -v n="$name" -v i="$own_instructions" -v bi="$base_instructions" -v p="$own_peak" -v bp="$base_peak" \
+    'BEGIN { printf "%-22s %14d %16d %8.3f %8.3f\n", n, i, p, i / bi, p / bp }'
+done

@@ -228,6 +228,19 @@ Pair close_pair(Random &random) {
   return close(random, random.any(), random.bits() | std::uint64_t{1} << 63);
 }
 
+// Significands at the ends of their range, both signs, any exponent
+// parity: where estimates and carries meet their limits.
+soft_extended extreme(Random &random) {
+  static const std::uint64_t ends[] = {
+      std::uint64_t{1} << 63, (std::uint64_t{1} << 63) + 1, UINT64_MAX,
+      UINT64_MAX - 1,         0xffffffff00000000,           0x80000000ffffffff};
+  return {random.coin(), random.between(-100, 100),
+          random.coin() ? ends[random.between(0, 5)]
+                        : random.bits() | std::uint64_t{1} << 63};
+}
+
+Pair extreme_pair(Random &random) { return {extreme(random), extreme(random)}; }
+
 Pair short_pair(Random &random) {
   const soft_extended x{random.coin(), random.between(-200, 200),
                         random.short_significand(random.between(1, 64))};
@@ -273,7 +286,7 @@ TEST(SoftExtended, Negation) {
 // Pairs for the sum and the difference: the same generators serve both,
 // since each difference is a sum of the other sign.
 const std::initializer_list<Pair (*)(Random &)> sum_sources = {
-    any_pair, close_pair, short_pair, floats,
+    any_pair, close_pair, short_pair, extreme_pair, floats,
     // The lost bits of the smaller operand on or next to the midpoint.
     [](Random &random) {
       const int distance = random.between(1, 63);
@@ -316,7 +329,7 @@ TEST(SoftExtended, Subtraction) {
 
 TEST(SoftExtended, Multiplication) {
   expect_binary_bit_for_bit(
-      {any_pair, short_pair, floats,
+      {any_pair, short_pair, extreme_pair, floats,
        // One unit of the exact product from the midpoint: the bits below
        // the leading 64 are made 1000...01 or 0111...1 through the
        // inverse of the odd factor.
@@ -352,7 +365,7 @@ TEST(SoftExtended, Multiplication) {
 
 TEST(SoftExtended, Division) {
   expect_binary_bit_for_bit(
-      {any_pair, short_pair,
+      {any_pair, short_pair, extreme_pair,
        [](Random &random) {
          float divisor = random.any_float();
          if (divisor == 0)
@@ -391,6 +404,11 @@ TEST(SoftExtended, SquareRoot) {
   expect_bit_for_bit<soft_extended>(
       {[](Random &random) {
          soft_extended x = random.any();
+         x.negative = false;
+         return x;
+       },
+       [](Random &random) {
+         soft_extended x = extreme(random);
          x.negative = false;
          return x;
        },
