@@ -15,15 +15,15 @@ dynamic) static=OFF ;;
 *) echo "usage: $0 [static|dynamic]" >&2; exit 2 ;;
 esac
 
-build() { # directory, soft_extended
+build() { # directory, soft_extended, targets...
   cmake -S . -B "$1" -DBUILD_TESTING=OFF -DQUADRATIC_STATIC=$static \
     -DQUADRATIC_SOFT_EXTENDED="$2" >/dev/null
-  cmake --build "$1" --target quadratic startup_baseline >/dev/null
+  cmake --build "$1" --target "${@:3}" >/dev/null
 }
 hardware=build-bench-$linking
 software=build-bench-$linking-soft
-build "$hardware" OFF
-build "$software" ON
+build "$hardware" OFF quadratic startup_baseline
+build "$software" ON quadratic
 
 input=$'1\n-3\n2\n'
 

@@ -2,22 +2,6 @@
 # -DQUADRATIC_STATIC=OFF, since Debian's programs link the system's
 # libraries dynamically and depend on them.
 
-set(QUADRATIC_PACKAGE_MAINTAINER "quadratic authors <quadratic@example.org>"
-    CACHE STRING "Maintainer of the Debian package")
-
-# Debian wants its documentation compressed, without a time stamp.
-set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
-configure_file(packaging/changelog.in changelog @ONLY)
-foreach(page quadratic.1 changelog)
-  add_custom_command(OUTPUT ${page}.gz
-                     COMMAND gzip -9nkf ${page}
-                     DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${page}
-                     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-endforeach()
-add_custom_target(compressed_docs ALL DEPENDS quadratic.1.gz changelog.gz)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz packaging/copyright
-        DESTINATION ${doc_dir})
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve one quadratic equation over the reals")
 set(CPACK_PACKAGE_DESCRIPTION
