@@ -3,12 +3,13 @@
 // precision; every intermediate is carried in the x87 extended format, so
 // a given input always gives the same bytes on every platform.
 
+#include "number_reader.h"
+#include "number_writer.h"
+#include "output.h"
+
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <limits>
 
 static_assert(std::numeric_limits<float>::is_iec559,
@@ -31,79 +32,56 @@ float a = 0, b = 0, c = 0, delta = 0, x1 = 0, x2 = 0;
 // message: going on with a stand-in value would report a result for an
 // equation nobody typed.
 static bool read_coefficient(float &coefficient, char name) {
-  std::cin >> std::ws;
-  const bool at_end = std::cin.peek() == std::char_traits<char>::eof();
-  const bool read = !at_end && (std::cin >> coefficient);
-  // std::cin reads through C's stdin, whose error flag tells a failing
-  // read from the end of the input, and from a number it cut short.
-  if (std::ferror(stdin)) {
-    std::cerr << "blad: nie mozna czytac ze standardowego wejscia\n";
-    return false;
-  }
-  if (at_end) {
-    std::cerr << "blad: brak wspolczynnika " << name << '\n';
-    return false;
-  }
-  if (read)
+  const char *before = "blad: wspolczynnik ";
+  const char *after = nullptr;
+  switch (read_number(coefficient)) {
+  case reading::number:
     return true;
-  // A failed extraction leaves 0 for text that is no number and the
-  // largest finite value, with its sign, for one beyond the range.
-  if (coefficient == 0)
-    std::cerr << "blad: wspolczynnik " << name << " nie jest liczba\n";
-  else
-    std::cerr << "blad: wspolczynnik " << name << " poza zakresem\n";
-  return false;
-}
-
-// Exponents have at least three digits, or at least two when
-// PRINTF_EXPONENT_DIGITS starts with 0, 1 or 2.
-static std::size_t exponent_digits() {
-  const char *setting = std::getenv("PRINTF_EXPONENT_DIGITS");
-  if (setting != nullptr && setting[0] >= '0' && setting[0] <= '2')
-    return 2;
-  return 3;
-}
-
-// Writes a root as %g writes the stored value widened to double, with the
-// exponent padded to the digits asked for (the C library writes two).
-static void write_number(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-  const char *exponent = std::strchr(text, 'e');
-  if (exponent == nullptr) {
-    std::cout << text;
-    return;
+  case reading::error:
+    output::error_line("blad: nie mozna czytac ze standardowego wejscia\n");
+    return false;
+  case reading::end_of_input:
+    before = "blad: brak wspolczynnika ";
+    after = "\n";
+    break;
+  case reading::not_a_number:
+    after = " nie jest liczba\n";
+    break;
+  case reading::out_of_range:
+    after = " poza zakresem\n";
+    break;
   }
-  const char *digits = exponent + 2; // past the e and its sign
-  std::cout.write(text, digits - text);
-  const std::size_t wanted = exponent_digits();
-  for (std::size_t n = std::strlen(digits); n < wanted; ++n)
-    std::cout << '0';
-  std::cout << digits;
+  char line[64];
+  const std::size_t length = std::strlen(before);
+  std::memcpy(line, before, length);
+  line[length] = name;
+  std::strcpy(line + length + 1, after);
+  output::error_line(line);
+  return false;
 }
 
 // Output is buffered: only a flush tells whether it arrived, and a run
 // whose output was lost has failed.
 static int finish() {
-  if (std::cout.flush())
+  if (output::flush())
     return 0;
-  std::cerr << "blad: nie mozna zapisac na standardowe wyjscie\n";
+  output::error_line("blad: nie mozna zapisac na standardowe wyjscie\n");
   return 1;
 }
 
 int main() {
-  std::cout << "Podaj wspolczynniki:\n"
-            << "a=";
+  output::text("Podaj wspolczynniki:\n"
+               "a=");
   if (!read_coefficient(a, 'a'))
     return 1;
   if (a == 0) {
-    std::cout << "a jest rowne 0. to nie jest rownanie kwadratowe.";
+    output::text("a jest rowne 0. to nie jest rownanie kwadratowe.");
     return finish();
   }
-  std::cout << "b=";
+  output::text("b=");
   if (!read_coefficient(b, 'b'))
     return 1;
-  std::cout << "c=";
+  output::text("c=");
   if (!read_coefficient(c, 'c'))
     return 1;
 
@@ -134,20 +112,20 @@ int main() {
       x1 = static_cast<float>((-extended{b} - s) / two_a);
       x2 = static_cast<float>((s - extended{b}) / two_a);
     }
-    std::cout << "x1 = ";
+    output::text("x1 = ");
     write_number(x1);
-    std::cout << " v x2 = ";
+    output::text(" v x2 = ");
     write_number(x2);
-    std::cout << std::endl;
+    output::text("\n");
     return finish();
   }
   if (delta == 0) {
     x1 = static_cast<float>(-extended{b} / two_a);
-    std::cout << "x = ";
+    output::text("x = ");
     write_number(x1);
-    std::cout << std::endl;
+    output::text("\n");
     return finish();
   }
-  std::cout << "brak rozwiazan";
+  output::text("brak rozwiazan");
   return finish();
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Prints the cost of one dialogue of quadratic beside that of the floor, a
-# C++ program that writes one line, built with the same compiler and flags:
+# Prints the cost of one dialogue of quadratic beside the floor, a program
+# that writes one line with write(2), and beside a C++ program that writes
+# it through the C++ streams, all built with the same compiler and flags:
 # instructions counted by callgrind (repeatable) and peak memory. The
-# program is measured twice: on the hardware's extended format and on its
-# own software type (QUADRATIC_SOFT_EXTENDED), as other platforms run it.
+# program is measured on the hardware's extended format and on its own
+# software type (QUADRATIC_SOFT_EXTENDED), as other platforms run it.
 # Usage: bench/startup.sh [static|dynamic]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,32 +23,35 @@ build() { # directory, soft_extended, targets...
 }
 hardware=build-bench-$linking
 software=build-bench-$linking-soft
-build "$hardware" OFF quadratic startup_baseline
+build "$hardware" OFF quadratic startup_floor startup_streams
 build "$software" ON quadratic
 
 input=$'1\n-3\n2\n'
 
-instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <<<"$input" 2>&1 >/dev/null |
+instructions() { # program, arguments...
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" <<<"$input" 2>&1 >/dev/null |
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
-peak_kib() {
-  /usr/bin/time -v "$1" <<<"$input" 2>&1 >/dev/null |
+peak_kib() { # program, arguments...
+  /usr/bin/time -v "$@" <<<"$input" 2>&1 >/dev/null |
     sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\).*/\1/p'
 }
 
-base_instructions=$(instructions "$hardware/startup_baseline")
-base_peak=$(peak_kib "$hardware/startup_baseline")
+floor_instructions=$(instructions "$hardware/startup_floor")
+floor_peak=$(peak_kib "$hardware/startup_floor")
 
-echo "$linking build"
-printf '%-22s %14s %16s %8s %8s\n' program instructions "peak RSS (KiB)" ratio "RSS ratio"
-printf '%-22s %14s %16s\n' startup_baseline "$base_instructions" "$base_peak"
-for variant in "quadratic:$hardware" "quadratic (software):$software"; do
-  name=${variant%%:*}
-  program=${variant#*:}/quadratic
-  own_instructions=$(instructions "$program")
-  own_peak=$(peak_kib "$program")
-  awk -v n="$name" -v i="$own_instructions" -v bi="$base_instructions" -v p="$own_peak" -v bp="$base_peak" \
-    'BEGIN { printf "%-22s %14d %16d %8.3f %8.3f\n", n, i, p, i / bi, p / bp }'
-done
+echo "$linking build, dialogue 1 -3 2"
+printf '%-30s %14s %16s %8s %8s\n' program instructions "peak RSS (KiB)" ratio "RSS ratio"
+row() { # name, program, arguments...
+  local name=$1 own_instructions own_peak
+  shift
+  own_instructions=$(instructions "$@")
+  own_peak=$(peak_kib "$@")
+  awk -v n="$name" -v i="$own_instructions" -v bi="$floor_instructions" -v p="$own_peak" -v bp="$floor_peak" \
+    'BEGIN { printf "%-30s %14d %16d %8.3f %8.3f\n", n, i, p, i / bi, p / bp }'
+}
+row "floor (write(2))" "$hardware/startup_floor"
+row "C++ streams, one line" "$hardware/startup_streams"
+row quadratic "$hardware/quadratic"
+row "quadratic (software type)" "$software/quadratic"

@@ -78,6 +78,29 @@ const std::vector<Dialogue> dialogues = {
     solved("trailing_point", "5. 0 -5.\n", "x1 = -1 v x2 = 1\n"),
     solved("capital_exponent", "1E3 0 -1E3\n", "x1 = -1 v x2 = 1\n"),
     solved("nothing_after_last_number", "1\n2\n1", "x = -1\n"),
+    // A number ends where it cannot go on; the rest is the next one.
+    solved("second_point_starts_next_number", "1.2.3 1", "brak rozwiazan"),
+    solved("sign_starts_next_number", "1-2 1", "x = 1\n"),
+    solved("point_without_leading_digit", "-.5 00.5 1", "x1 = 2 v x2 = -1\n"),
+    solved("text_after_last_number_unread", "1 2 1.e0x", "x = -1\n"),
+    unreadable("second_exponent", "1e5e3 1 1", 'b', not_a_number),
+    unreadable("two_signs", "+-3", 'a', not_a_number),
+
+    // Long numbers round as their exact value does. a is 1 + 2^-24, the
+    // midpoint between 1 and the next float, so ties to even make it 1
+    // and the root double; anything above it makes the discriminant
+    // negative.
+    solved("long_midpoint_ties_to_even",
+           "1.000000059604644775390625" + std::string(10000, '0') + " -2 1",
+           "x = 1\n"),
+    solved("far_nonzero_digit_rounds_up",
+           "1.000000059604644775390625" + std::string(10000, '0') + "1 -2 1",
+           "brak rozwiazan"),
+    solved("long_number_just_below_midpoint",
+           "1.000000059604644775390624" + std::string(10000, '9') + " -2 1",
+           "x = 1\n"),
+    solved("many_zeros_brought_back_by_exponent",
+           "0." + std::string(100000, '0') + "1e100001 -2 1", "x = 1\n"),
 
     // Coefficients that cannot be read.
     unreadable("no_input", "", 'a', missing),

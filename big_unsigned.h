@@ -1,0 +1,100 @@
+// big_unsigned: a small unsigned integer of fixed capacity, for the exact
+// conversions between decimal text and single precision. It needs no
+// integer wider than 64 bits, so it is the same on every platform.
+#pragma once
+
+#include <cstdint>
+
+struct big_unsigned {
+  // The largest number the conversions form is below 2^580: a power of
+  // ten up to 10^166 shifted left by 27 bits (number_reader.h); a shift
+  // needs one limb beyond its result.
+  static constexpr int capacity = 20;
+  std::uint32_t limbs[capacity] = {}; // least significant first
+  int size = 0;                       // limbs in use; the top one is nonzero
+
+  explicit big_unsigned(std::uint32_t value = 0) {
+    limbs[0] = value;
+    size = value != 0 ? 1 : 0;
+  }
+
+  bool is_zero() const { return size == 0; }
+
+  int bit_length() const {
+    if (size == 0)
+      return 0;
+    int bits = 32 * (size - 1);
+    for (std::uint32_t top = limbs[size - 1]; top != 0; top >>= 1)
+      ++bits;
+    return bits;
+  }
+
+  // *this = *this * factor + addend
+  void multiply_add(std::uint32_t factor, std::uint32_t addend = 0) {
+    std::uint64_t carry = addend;
+    for (int i = 0; i < size; ++i) {
+      const std::uint64_t product = std::uint64_t{limbs[i]} * factor + carry;
+      limbs[i] = static_cast<std::uint32_t>(product);
+      carry = product >> 32;
+    }
+    if (carry != 0)
+      limbs[size++] = static_cast<std::uint32_t>(carry);
+    trim();
+  }
+
+  // *this /= divisor; returns the remainder.
+  std::uint32_t divide(std::uint32_t divisor) {
+    std::uint64_t rest = 0;
+    for (int i = size - 1; i >= 0; --i) {
+      const std::uint64_t dividend = rest << 32 | limbs[i];
+      limbs[i] = static_cast<std::uint32_t>(dividend / divisor);
+      rest = dividend % divisor;
+    }
+    trim();
+    return static_cast<std::uint32_t>(rest);
+  }
+
+  void shift_left(int bits) {
+    if (size == 0)
+      return;
+    const int whole = bits / 32, part = bits % 32;
+    limbs[size + whole] = 0;
+    // From the top down, so that no limb is overwritten before it is read.
+    for (int i = size - 1; i >= 0; --i) {
+      const std::uint64_t moved = std::uint64_t{limbs[i]} << part;
+      limbs[i + whole + 1] |= static_cast<std::uint32_t>(moved >> 32);
+      limbs[i + whole] = static_cast<std::uint32_t>(moved);
+    }
+    for (int i = 0; i < whole; ++i)
+      limbs[i] = 0;
+    size += whole + 1;
+    trim();
+  }
+
+  friend bool operator<(const big_unsigned &x, const big_unsigned &y) {
+    if (x.size != y.size)
+      return x.size < y.size;
+    for (int i = x.size - 1; i >= 0; --i)
+      if (x.limbs[i] != y.limbs[i])
+        return x.limbs[i] < y.limbs[i];
+    return false;
+  }
+
+  // *this -= smaller, for smaller <= *this.
+  void subtract(const big_unsigned &smaller) {
+    std::uint32_t borrow = 0;
+    for (int i = 0; i < size; ++i) {
+      const std::uint64_t taken =
+          std::uint64_t{i < smaller.size ? smaller.limbs[i] : 0} + borrow;
+      borrow = limbs[i] < taken;
+      limbs[i] = static_cast<std::uint32_t>(limbs[i] - taken);
+    }
+    trim();
+  }
+
+private:
+  void trim() {
+    while (size > 0 && limbs[size - 1] == 0)
+      --size;
+  }
+};

@@ -1,0 +1,249 @@
+// number_reader: reads one coefficient from standard input's bytes, by the
+// rules of C++'s formatted extraction of a float in the classic locale,
+// and rounds it to single precision itself. Memory stays bounded whatever
+// the length of the number.
+#pragma once
+
+#include "big_unsigned.h"
+#include "output.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+enum class reading { number, end_of_input, not_a_number, out_of_range, error };
+
+namespace input {
+
+inline char buffer[65536]; // pages are touched only as input fills them
+inline std::size_t next = 0, end = 0;
+inline bool at_end = false, failed = false;
+
+constexpr int none = -1; // what peek() gives at the end or after an error
+
+// The byte that comes next, left in place. Before the program waits for
+// input, what it wrote so far reaches the screen.
+inline int peek() {
+  if (next == end && !at_end && !failed) {
+    output::flush();
+    auto count = read(0, buffer, sizeof buffer);
+    while (count < 0 && errno == EINTR)
+      count = read(0, buffer, sizeof buffer);
+    failed = count < 0;
+    at_end = count == 0;
+    next = 0;
+    end = count > 0 ? static_cast<std::size_t>(count) : 0;
+  }
+  return next < end ? static_cast<unsigned char>(buffer[next]) : none;
+}
+
+inline void advance() { ++next; }
+
+// The bytes from the next one on that are digits, as far as the buffer
+// holds them: a long number is taken a buffer at a time, not byte by byte.
+inline std::size_t digits_in_buffer() {
+  std::size_t last = next;
+  while (last < end && buffer[last] >= '0' && buffer[last] <= '9')
+    ++last;
+  return last - next;
+}
+
+} // namespace input
+
+// A decimal number as digits * 10^scale. Only the first 120 significant
+// digits are kept, and a mark for any nonzero digit after them: no float
+// and no midpoint between two floats has more than 113 significant
+// digits, so any number rounds as its kept digits followed by a 1 would.
+struct decimal {
+  static constexpr int kept = 120;
+  char digits[kept + 1]; // one more for the mark
+  int count = 0;
+  bool dropped_nonzero = false;
+  bool negative = false;
+  // Saturates long before it could overflow, at a magnitude that decides
+  // every result as surely as the exact one would.
+  static constexpr std::int64_t saturation = 1'000'000'000'000'000;
+  std::int64_t scale = 0;
+
+  // Takes `length` digits, which stand after the decimal point or not.
+  void add_digits(const char *text, std::size_t length, bool after_point) {
+    std::size_t i = 0;
+    if (count == 0) { // leading zeros only move the point
+      while (i < length && text[i] == '0')
+        ++i;
+      if (after_point)
+        move_point(-static_cast<std::int64_t>(i));
+    }
+    for (; i < length && count < kept; ++i) {
+      digits[count++] = static_cast<char>(text[i] - '0');
+      if (after_point)
+        move_point(-1);
+    }
+    if (!after_point)
+      move_point(static_cast<std::int64_t>(length - i));
+    for (; i < length && !dropped_nonzero; ++i)
+      dropped_nonzero = text[i] != '0';
+  }
+
+  void move_point(std::int64_t digits) {
+    scale = std::max(-saturation, std::min(scale + digits, saturation));
+  }
+
+  // Rounds to nearest, ties to even, with single precision's subnormals;
+  // false when the number is beyond single precision's range.
+  bool to_float(float &value);
+};
+
+inline bool is_space(int byte) {
+  return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+inline bool is_digit(int byte) { return byte >= '0' && byte <= '9'; }
+
+// Skips white space, then takes the longest text that can begin a
+// number: a sign, digits with at most one full stop, and, after a digit,
+// an exponent. The byte after it stays for the next read.
+inline reading read_number(float &value) {
+  while (is_space(input::peek()))
+    while (input::next < input::end && is_space(input::buffer[input::next]))
+      input::advance();
+  if (input::failed)
+    return reading::error;
+  if (input::peek() == input::none)
+    return reading::end_of_input;
+
+  decimal number;
+  int byte = input::peek();
+  if (byte == '+' || byte == '-') {
+    number.negative = byte == '-';
+    input::advance();
+  }
+  bool has_digits = false, after_point = false;
+  for (;;) {
+    byte = input::peek();
+    if (is_digit(byte)) {
+      has_digits = true;
+      const std::size_t length = input::digits_in_buffer();
+      number.add_digits(input::buffer + input::next, length, after_point);
+      input::next += length;
+    } else if (byte == '.' && !after_point) {
+      after_point = true;
+      input::advance();
+    } else {
+      break;
+    }
+  }
+  bool exponent_complete = true;
+  if (has_digits && (byte == 'e' || byte == 'E')) {
+    input::advance();
+    byte = input::peek();
+    const bool exponent_negative = byte == '-';
+    if (byte == '+' || byte == '-')
+      input::advance();
+    exponent_complete = false;
+    std::int64_t exponent = 0;
+    while (is_digit(input::peek())) {
+      exponent_complete = true;
+      const std::size_t length = input::digits_in_buffer();
+      for (std::size_t i = 0; i < length && exponent < decimal::saturation; ++i)
+        exponent = exponent * 10 + (input::buffer[input::next + i] - '0');
+      input::next += length;
+    }
+    number.move_point(exponent_negative ? -exponent : exponent);
+  }
+  if (input::failed)
+    return reading::error;
+  if (!has_digits || !exponent_complete)
+    return reading::not_a_number;
+  return number.to_float(value) ? reading::number : reading::out_of_range;
+}
+
+// The value q * 2^exponent, where the nonzero remainder of an inexact q
+// is marked by `inexact`, rounded to a float.
+inline bool round_to_float(std::uint64_t q, int exponent, bool inexact,
+                           bool negative, float &value) {
+  int length = 0;
+  while (length < 64 && q >> length != 0)
+    ++length;
+  const int top = exponent + length - 1; // the weight of the leading bit
+  // 24 bits are kept, fewer below the normal range.
+  const int dropped = length - 24 + (top < -126 ? -126 - top : 0);
+  // Less than 64 bits are ever dropped: q has at most 27 bits unless it
+  // is an integer, and no quotient lies deeper than 2^-160.
+  std::uint64_t kept = q;
+  if (dropped > 0) {
+    kept = q >> dropped;
+    const std::uint64_t rest = q & ((std::uint64_t{1} << dropped) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+    if (rest > half || (rest == half && (inexact || (kept & 1) != 0)))
+      ++kept;
+  } else {
+    kept <<= -dropped;
+  }
+  // A normal value's leading bit adds into the exponent field, so that a
+  // carry out of the significand moves the exponent up; a subnormal that
+  // rounds up becomes the smallest normal.
+  const std::uint64_t bits =
+      top < -126 ? kept : (static_cast<std::uint64_t>(top + 126) << 23) + kept;
+  if (bits >= 0x7f800000)
+    return false;
+  const auto single =
+      static_cast<std::uint32_t>(bits | (negative ? 1u << 31 : 0));
+  std::memcpy(&value, &single, sizeof value);
+  return true;
+}
+
+inline bool decimal::to_float(float &value) {
+  if (count == 0) {
+    value = negative ? -0.0f : 0.0f;
+    return true;
+  }
+  if (dropped_nonzero) {
+    digits[count++] = 1;
+    --scale;
+  }
+  const std::int64_t leading = count - 1 + scale; // its decimal weight
+  if (leading > 38) // at least 10^39, beyond the largest float
+    return false;
+  if (leading < -46) { // below 10^-46, under half the smallest subnormal
+    value = negative ? -0.0f : 0.0f;
+    return true;
+  }
+  // Integers below 2^64 are exact in 64 bits.
+  if (scale >= 0 && count + scale <= 19) {
+    std::uint64_t whole = 0;
+    for (int i = 0; i < count; ++i)
+      whole = whole * 10 + static_cast<unsigned>(digits[i]);
+    for (std::int64_t i = 0; i < scale; ++i)
+      whole *= 10;
+    return round_to_float(whole, 0, false, negative, value);
+  }
+  // Otherwise the value is the fraction numerator / denominator, whose
+  // first 26 bits long division gives exactly.
+  big_unsigned numerator, denominator(1);
+  for (int i = 0; i < count; ++i)
+    numerator.multiply_add(10, static_cast<std::uint32_t>(digits[i]));
+  static constexpr std::uint32_t powers_of_ten[] = {
+      1,      10,      100,      1000,      10000,
+      100000, 1000000, 10000000, 100000000, 1000000000};
+  big_unsigned &power = scale >= 0 ? numerator : denominator;
+  for (std::int64_t i = scale >= 0 ? scale : -scale; i > 0; i -= 9)
+    power.multiply_add(powers_of_ten[i < 9 ? i : 9]);
+  // 2^25 <= numerator / (denominator * 2^exponent) < 2^27.
+  const int exponent = numerator.bit_length() - denominator.bit_length() - 26;
+  if (exponent < 0)
+    numerator.shift_left(-exponent);
+  else
+    denominator.shift_left(exponent);
+  denominator.shift_left(26);
+  std::uint64_t quotient = 0;
+  for (int bit = 26; bit >= 0; --bit) {
+    const bool set = !(numerator < denominator);
+    if (set)
+      numerator.subtract(denominator);
+    quotient = quotient << 1 | (set ? 1 : 0);
+    numerator.shift_left(1);
+  }
+  return round_to_float(quotient, exponent, !numerator.is_zero(), negative,
+                        value);
+}

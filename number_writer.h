@@ -1,0 +1,133 @@
+// number_writer: writes a root as C's %g writes a float widened to double:
+// six significant digits of its exact value, rounded to nearest, ties to
+// even, and an exponent of exactly the digits asked for. It depends on no
+// C library's formatting, so every platform writes the same text.
+#pragma once
+
+#include "big_unsigned.h"
+#include "output.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+// Exponents have at least three digits, or at least two when
+// PRINTF_EXPONENT_DIGITS starts with 0, 1 or 2.
+inline int exponent_digits() {
+  const char *setting = std::getenv("PRINTF_EXPONENT_DIGITS");
+  if (setting != nullptr && setting[0] >= '0' && setting[0] <= '2')
+    return 2;
+  return 3;
+}
+
+// Writes a finite or infinite value.
+inline void write_number(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  char text[32];
+  char *end = text;
+  if (bits >> 31 != 0)
+    *end++ = '-';
+  const int biased = static_cast<int>(bits >> 23 & 0xff);
+  if (biased == 0xff) {
+    output::text(text, static_cast<std::size_t>(end - text));
+    output::text("inf");
+    return;
+  }
+  // The value is significand * 2^exponent, exactly.
+  std::uint32_t significand = bits & 0x7fffff;
+  int exponent = -149;
+  if (biased != 0) {
+    significand |= 1u << 23;
+    exponent = biased - 150;
+  }
+  if (significand == 0) {
+    *end++ = '0';
+    output::text(text, static_cast<std::size_t>(end - text));
+    return;
+  }
+  while ((significand & 1) == 0) {
+    significand >>= 1;
+    ++exponent;
+  }
+
+  // Its decimal digits: whole * 10^decimal_exponent, where 2^-n is
+  // 5^n * 10^-n. A float has at most 113 significant digits.
+  static constexpr std::uint32_t powers_of_five[] = {
+      1,     5,      25,      125,     625,      3125,      15625,
+      78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
+  big_unsigned whole(significand);
+  int decimal_exponent = exponent < 0 ? exponent : 0;
+  if (exponent >= 0)
+    whole.shift_left(exponent);
+  for (; exponent < 0; exponent += 13)
+    whole.multiply_add(powers_of_five[exponent <= -13 ? 13 : -exponent]);
+  char digits[117]; // lowest first, nine for each 30-bit group
+  int count = 0;
+  while (!whole.is_zero()) {
+    std::uint32_t group = whole.divide(1'000'000'000);
+    for (int i = 0; i < 9; ++i, group /= 10)
+      digits[count++] = static_cast<char>('0' + group % 10);
+  }
+  while (digits[count - 1] == '0')
+    --count;
+  // The weight of the leading digit is 10^point.
+  int point = count - 1 + decimal_exponent;
+
+  // Six digits, rounded to nearest, ties to even.
+  char shown[6];
+  for (int i = 0; i < 6; ++i)
+    shown[i] = i < count ? digits[count - 1 - i] : '0';
+  if (count > 6) {
+    const char first_dropped = digits[count - 7];
+    bool beyond = false;
+    for (int i = 0; i < count - 7; ++i)
+      beyond = beyond || digits[i] != '0';
+    if (first_dropped > '5' ||
+        (first_dropped == '5' && (beyond || (shown[5] - '0') % 2 != 0))) {
+      int i = 5;
+      for (; i >= 0 && shown[i] == '9'; --i)
+        shown[i] = '0';
+      if (i >= 0) {
+        ++shown[i];
+      } else { // 999999 rounded up to 1000000
+        shown[0] = '1';
+        ++point;
+      }
+    }
+  }
+  int significant = 6;
+  while (significant > 1 && shown[significant - 1] == '0')
+    --significant;
+
+  // Exponent notation below 10^-4 and from 10^6 on, as %g chooses.
+  if (point < -4 || point >= 6) {
+    *end++ = shown[0];
+    if (significant > 1)
+      *end++ = '.';
+    for (int i = 1; i < significant; ++i)
+      *end++ = shown[i];
+    *end++ = 'e';
+    *end++ = point < 0 ? '-' : '+';
+    const int magnitude = point < 0 ? -point : point; // at most 45
+    if (exponent_digits() == 3)
+      *end++ = '0';
+    *end++ = static_cast<char>('0' + magnitude / 10);
+    *end++ = static_cast<char>('0' + magnitude % 10);
+  } else if (point >= 0) {
+    for (int i = 0; i <= point; ++i)
+      *end++ = shown[i];
+    if (significant > point + 1)
+      *end++ = '.';
+    for (int i = point + 1; i < significant; ++i)
+      *end++ = shown[i];
+  } else {
+    *end++ = '0';
+    *end++ = '.';
+    for (int i = point + 1; i < 0; ++i)
+      *end++ = '0';
+    for (int i = 0; i < significant; ++i)
+      *end++ = shown[i];
+  }
+  output::text(text, static_cast<std::size_t>(end - text));
+}

@@ -1,0 +1,58 @@
+// output: standard output through a small buffer of the program's own,
+// written with write(2), so that no stream library has to start up with
+// the program. Error lines go straight to standard error.
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#ifdef _WIN32
+#include <io.h> // write(); a text-mode descriptor writes \n as CR LF
+#else
+#include <unistd.h>
+#endif
+
+namespace output {
+
+inline char buffer[1024];
+inline std::size_t used = 0;
+inline bool failed = false; // a write to standard output failed
+
+inline bool write_all(int fd, const char *bytes, std::size_t count) {
+  while (count > 0) {
+    const auto written = write(fd, bytes, static_cast<unsigned>(count));
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0)
+      return false;
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Returns whether everything written so far has arrived.
+inline bool flush() {
+  if (used > 0 && !failed)
+    failed = !write_all(1, buffer, used);
+  used = 0;
+  return !failed;
+}
+
+// For the program's texts, all far shorter than the buffer.
+inline void text(const char *bytes, std::size_t count) {
+  if (count > sizeof buffer - used)
+    flush();
+  std::memcpy(buffer + used, bytes, count);
+  used += count;
+}
+
+inline void text(const char *line) { text(line, std::strlen(line)); }
+
+// Standard output comes first, so that what was asked stays before it.
+inline void error_line(const char *line) {
+  flush();
+  write_all(2, line, std::strlen(line));
+}
+
+} // namespace output

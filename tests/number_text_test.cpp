@@ -1,0 +1,216 @@
+// The program's own number reader and writer against the C library's
+// correctly rounded strtof and printf, which are the reference here:
+// generated numbers of every kind that is hard to round.
+
+#include "number_reader.h"
+#include "number_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::mt19937_64 random_bits(20261216);
+
+float float_from_bits(std::uint32_t bits) {
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+std::uint32_t bits_of(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// What printf writes, with the exponent padded to three digits.
+std::string printf_text(float value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  std::string result = text;
+  const std::size_t e = result.find('e');
+  if (e != std::string::npos && result.size() - e - 2 < 3)
+    result.insert(e + 2, "0");
+  return result;
+}
+
+std::string written(float value) {
+  write_number(value);
+  std::string text(output::buffer, output::used);
+  output::used = 0;
+  return text;
+}
+
+TEST(NumberWriter, WritesWhatPrintfWrites) {
+  unsetenv("PRINTF_EXPONENT_DIGITS");
+  std::vector<float> values = {0.0f,      -0.0f, INFINITY,
+                               -INFINITY, 1e-4f, 9.99999e-5f,
+                               999999.5f, 1e6f,  0.0001f};
+  // Random bit patterns: every exponent, subnormals among them.
+  for (int i = 0; i < 3'000'000; ++i) {
+    const auto bits = static_cast<std::uint32_t>(random_bits());
+    if ((bits >> 23 & 0xff) != 0xff)
+      values.push_back(float_from_bits(bits));
+  }
+  // Exact ties at the seventh digit: integers, and halves of integers.
+  for (std::uint32_t n = 1'000'000; n < 16'777'216; n += 5)
+    values.push_back(static_cast<float>(n));
+  for (std::uint32_t n = 100'000; n < 1'000'000; ++n)
+    values.push_back(static_cast<float>(n) + 0.5f);
+  // Sixth-digit carries near every power of ten.
+  for (int p = -45; p <= 38; ++p) {
+    float near = std::pow(10.0f, static_cast<float>(p));
+    for (int step = 0; step < 64; ++step)
+      for (float value : {std::nextafter(near, 0.0f), near})
+        values.push_back(near = value);
+  }
+  for (float value : values) {
+    ASSERT_EQ(written(value), printf_text(value)) << std::hexfloat << value;
+    ASSERT_EQ(written(-value), printf_text(-value)) << std::hexfloat << value;
+  }
+}
+
+TEST(NumberWriter, WritesExactlyTheExponentDigitsAsked) {
+  const struct {
+    const char *setting;
+    float value;
+    const char *text;
+  } cases[] = {{nullptr, 1e-6f, "1e-006"},       {"2", 1e-6f, "1e-06"},
+               {"0", -1.5e38f, "-1.5e+38"},      {"9", 1.5e38f, "1.5e+038"},
+               {nullptr, 1e-45f, "1.4013e-045"}, {"1", 1e-45f, "1.4013e-45"}};
+  for (const auto &test : cases) {
+    if (test.setting != nullptr)
+      setenv("PRINTF_EXPONENT_DIGITS", test.setting, 1);
+    else
+      unsetenv("PRINTF_EXPONENT_DIGITS");
+    EXPECT_EQ(written(test.value), test.text);
+  }
+  unsetenv("PRINTF_EXPONENT_DIGITS");
+}
+
+// Makes `text` the reader's standard input, from its start.
+void read_from(const std::string &text) {
+  const int fd = memfd_create("numbers", 0);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, text.data(), text.size()),
+            static_cast<ssize_t>(text.size()));
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  ASSERT_EQ(dup2(fd, 0), 0);
+  close(fd);
+  input::next = input::end = 0;
+  input::at_end = input::failed = false;
+}
+
+// The exact decimal value of the midpoint between a float and the next
+// one up, with all its digits.
+std::string midpoint_text(std::uint32_t bits) {
+  char text[1200];
+  const double low = float_from_bits(bits), high = float_from_bits(bits + 1);
+  // The midpoint has at most 25 significant bits: exact in double.
+  std::snprintf(text, sizeof text, "%.200e", (low + high) / 2);
+  std::string result = text;
+  // Trim the zeros after the exact digits, keeping the exponent.
+  const std::size_t e = result.find('e');
+  std::size_t last = result.find_last_not_of('0', e - 1);
+  return result.substr(0, last + 1) + result.substr(e);
+}
+
+TEST(NumberReader, RoundsAsStrtofDoes) {
+  std::vector<std::string> numbers = {"0",
+                                      "-0",
+                                      "1e-46",
+                                      "7e-46",
+                                      "1.401298464324817e-45",
+                                      "3.40282356e38",
+                                      "-3.40282346e38",
+                                      "00.5",
+                                      "-.5",
+                                      "5.",
+                                      "1E3"};
+  std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7ffffe);
+  for (int i = 0; i < 200'000; ++i) {
+    const std::uint32_t bits = finite(random_bits);
+    const std::string midpoint = midpoint_text(bits);
+    const std::size_t e = midpoint.find('e');
+    // The midpoint itself, a digit far beyond it, and one unit below it
+    // in a long last place.
+    numbers.push_back(midpoint);
+    numbers.push_back(midpoint.substr(0, e) + std::string(130, '0') + "1" +
+                      midpoint.substr(e));
+    std::string below = midpoint.substr(0, e);
+    std::size_t last = below.size() - 1;
+    for (; below[last] == '0' || below[last] == '.'; --last)
+      if (below[last] == '0')
+        below[last] = '9';
+    --below[last];
+    numbers.push_back(below + std::string(40, '9') + midpoint.substr(e));
+    // Short random numbers with any exponent.
+    char text[64];
+    std::snprintf(text, sizeof text, "%llu.%llue%d",
+                  static_cast<unsigned long long>(random_bits() % 100000000),
+                  static_cast<unsigned long long>(random_bits() % 1000),
+                  static_cast<int>(random_bits() % 100) - 55);
+    numbers.push_back(text);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    text += numbers[i] + (i % 3 == 0 ? "\n" : " ");
+  read_from(text);
+  for (const std::string &number : numbers) {
+    float value = 1;
+    const reading result = read_number(value);
+    const float expected = std::strtof(number.c_str(), nullptr);
+    if (std::isinf(expected)) {
+      ASSERT_EQ(result, reading::out_of_range) << number;
+    } else {
+      ASSERT_EQ(result, reading::number) << number;
+      ASSERT_EQ(bits_of(value), bits_of(expected)) << number;
+    }
+  }
+  float value;
+  EXPECT_EQ(read_number(value), reading::end_of_input);
+}
+
+TEST(NumberReader, StopsWhereFormattedExtractionStops) {
+  const struct {
+    const char *text;
+    std::vector<reading> results;
+    std::vector<float> values;
+  } cases[] = {
+      {"1e5e3", {reading::number, reading::not_a_number}, {1e5f}},
+      {"1.2.3", {reading::number, reading::number}, {1.2f, 0.3f}},
+      {"1-2", {reading::number, reading::number}, {1, -2}},
+      {"1e", {reading::not_a_number}, {}},
+      {"1e+ 5", {reading::not_a_number}, {}},
+      {"+-3", {reading::not_a_number}, {}},
+      {".", {reading::not_a_number}, {}},
+      {"-.5 00.5", {reading::number, reading::number}, {-0.5f, 0.5f}},
+      {"1,5", {reading::number, reading::not_a_number}, {1}},
+      {"1.e2x", {reading::number, reading::not_a_number}, {100}},
+      {" \t\n\v\f\r", {reading::end_of_input}, {}},
+  };
+  for (const auto &test : cases) {
+    SCOPED_TRACE(test.text);
+    read_from(test.text);
+    for (std::size_t i = 0; i < test.results.size(); ++i) {
+      float value = 0;
+      ASSERT_EQ(read_number(value), test.results[i]) << i;
+      if (test.results[i] == reading::number) {
+        EXPECT_EQ(value, test.values[i]) << i;
+      }
+    }
+  }
+}
+
+} // namespace
