@@ -1,19 +1,20 @@
 // big_unsigned: a small unsigned integer of fixed capacity, for the exact
-// conversions between decimal text and single precision. It needs no
-// integer wider than 64 bits, so it is the same on every platform.
+// conversions between decimal text and single precision and for the
+// correctly rounded roots. It needs no integer wider than 64 bits, so it
+// is the same on every platform.
 #pragma once
 
 #include <cstdint>
 
 struct big_unsigned {
-  // The largest number the conversions form is below 2^580: a power of
-  // ten up to 10^166 shifted left by 27 bits (number_reader.h); a shift
-  // needs one limb beyond its result.
-  static constexpr int capacity = 20;
+  // The largest number formed is below 2^1120: the square of a sum of
+  // products in accurate_roots.h; a shift needs one limb beyond its result.
+  static constexpr int capacity = 40;
   std::uint32_t limbs[capacity] = {}; // least significant first
   int size = 0;                       // limbs in use; the top one is nonzero
 
-  explicit big_unsigned(std::uint32_t value = 0) {
+  big_unsigned() = default;
+  explicit big_unsigned(std::uint32_t value) {
     limbs[0] = value;
     size = value != 0 ? 1 : 0;
   }
@@ -78,6 +79,37 @@ struct big_unsigned {
       if (x.limbs[i] != y.limbs[i])
         return x.limbs[i] < y.limbs[i];
     return false;
+  }
+
+  void add(const big_unsigned &other) {
+    std::uint64_t carry = 0;
+    const int longer = size > other.size ? size : other.size;
+    for (int i = 0; i < longer; ++i) {
+      const std::uint64_t sum = std::uint64_t{i < size ? limbs[i] : 0u} +
+                                (i < other.size ? other.limbs[i] : 0u) + carry;
+      limbs[i] = static_cast<std::uint32_t>(sum);
+      carry = sum >> 32;
+    }
+    size = longer;
+    if (carry != 0)
+      limbs[size++] = static_cast<std::uint32_t>(carry);
+  }
+
+  friend big_unsigned operator*(const big_unsigned &x, const big_unsigned &y) {
+    big_unsigned product;
+    for (int i = 0; i < x.size; ++i) {
+      std::uint64_t carry = 0;
+      for (int j = 0; j < y.size; ++j) {
+        const std::uint64_t sum = std::uint64_t{x.limbs[i]} * y.limbs[j] +
+                                  product.limbs[i + j] + carry;
+        product.limbs[i + j] = static_cast<std::uint32_t>(sum);
+        carry = sum >> 32;
+      }
+      product.limbs[i + y.size] = static_cast<std::uint32_t>(carry);
+    }
+    product.size = x.size + y.size;
+    product.trim();
+    return product;
   }
 
   // *this -= smaller, for smaller <= *this.

@@ -1,8 +1,10 @@
 // quadratic: asks for a, b and c and solves a*x^2 + b*x + c = 0 over the
 // reals. Coefficients, discriminant and roots are stored in IEEE single
 // precision; every intermediate is carried in the x87 extended format, so
-// a given input always gives the same bytes on every platform.
+// a given input always gives the same bytes on every platform. With
+// --accurate, the roots are instead the exact ones, each rounded once.
 
+#include "accurate_roots.h"
 #include "number_reader.h"
 #include "number_writer.h"
 #include "output.h"
@@ -17,8 +19,10 @@ static_assert(std::numeric_limits<float>::is_iec559,
 
 // The format of every intermediate: the hardware's where long double is
 // the x87 extended format, the program's own type elsewhere. A float
-// widened to it is exact.
-#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && !QUADRATIC_SOFT_EXTENDED
+// widened to it is exact. On Windows the runtime that starts the process
+// may set the x87 unit to 53 bits, so the program's own type serves there.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 &&                            \
+    !QUADRATIC_SOFT_EXTENDED && !defined(_WIN32)
 using extended = long double;
 #else
 #include "soft_extended.h"
@@ -32,31 +36,23 @@ float a = 0, b = 0, c = 0, delta = 0, x1 = 0, x2 = 0;
 // message: going on with a stand-in value would report a result for an
 // equation nobody typed.
 static bool read_coefficient(float &coefficient, char name) {
-  const char *before = "blad: wspolczynnik ";
-  const char *after = nullptr;
+  const char text_of_name[] = {name, '\0'};
   switch (read_number(coefficient)) {
   case reading::number:
     return true;
   case reading::error:
-    output::error_line("blad: nie mozna czytac ze standardowego wejscia\n");
+    output::error_line("blad: nie mozna czytac ze standardowego wejscia");
     return false;
   case reading::end_of_input:
-    before = "blad: brak wspolczynnika ";
-    after = "\n";
-    break;
+    output::error_line("blad: brak wspolczynnika ", text_of_name);
+    return false;
   case reading::not_a_number:
-    after = " nie jest liczba\n";
-    break;
+    output::error_line("blad: wspolczynnik ", text_of_name, " nie jest liczba");
+    return false;
   case reading::out_of_range:
-    after = " poza zakresem\n";
-    break;
+    output::error_line("blad: wspolczynnik ", text_of_name, " poza zakresem");
+    return false;
   }
-  char line[64];
-  const std::size_t length = std::strlen(before);
-  std::memcpy(line, before, length);
-  line[length] = name;
-  std::strcpy(line + length + 1, after);
-  output::error_line(line);
   return false;
 }
 
@@ -65,11 +61,50 @@ static bool read_coefficient(float &coefficient, char name) {
 static int finish() {
   if (output::flush())
     return 0;
-  output::error_line("blad: nie mozna zapisac na standardowe wyjscie\n");
+  output::error_line("blad: nie mozna zapisac na standardowe wyjscie");
   return 1;
 }
 
-int main() {
+static const char help[] =
+    "Uzycie: quadratic [--accurate | --help | --version]\n"
+    "Pyta o wspolczynniki a, b i c rownania a*x^2 + b*x + c = 0 i wypisuje\n"
+    "jego pierwiastki rzeczywiste.\n"
+    "\n"
+    "  --accurate  pierwiastki dokladne, kazdy zaokraglony raz do pojedynczej\n"
+    "              precyzji\n"
+    "  --help      wypisuje ten opis\n"
+    "  --version   wypisuje wersje programu\n";
+
+static const char version[] =
+    "quadratic " QUADRATIC_VERSION "\n"
+    "Copyright (c) 2026 the quadratic authors\n"
+    "Licencja MIT: wolno uzywac, zmieniac i rozpowszechniac, bez gwarancji.\n";
+
+int main(int argc, char **argv) {
+  // One option at most. A mistyped one must not run the other arithmetic.
+  bool accurate = false;
+  if (argc > 2) {
+    output::error_line("blad: zbedny argument \"", argv[2],
+                       "\" (zobacz: quadratic --help)");
+    return 2;
+  }
+  if (argc == 2) {
+    if (std::strcmp(argv[1], "--help") == 0) {
+      output::text(help);
+      return finish();
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+      output::text(version);
+      return finish();
+    }
+    if (std::strcmp(argv[1], "--accurate") != 0) {
+      output::error_line("blad: nieznany argument \"", argv[1],
+                         "\" (zobacz: quadratic --help)");
+      return 2;
+    }
+    accurate = true;
+  }
+
   output::text("Podaj wspolczynniki:\n"
                "a=");
   if (!read_coefficient(a, 'a'))
@@ -85,15 +120,18 @@ int main() {
   if (!read_coefficient(c, 'c'))
     return 1;
 
-  // The discriminant is formed in the extended format and rounded to
-  // single precision once, when stored; the outcome is chosen on delta.
-  const extended wide_delta =
-      extended{b} * extended{b} - (extended{4.0f} * extended{a}) * extended{c};
-  delta = static_cast<float>(wide_delta);
+  int real_roots; // 2, 1 (the double root, in x1) or 0
+  if (accurate) {
+    real_roots = accurate::solve(a, b, c, x1, x2);
+  } else {
+    // The discriminant is formed in the extended format and rounded to
+    // single precision once, when stored; the outcome is chosen on delta.
+    const extended wide_delta = extended{b} * extended{b} -
+                                (extended{4.0f} * extended{a}) * extended{c};
+    delta = static_cast<float>(wide_delta);
 
-  const extended two_a = extended{a} + extended{a};
-  if (delta > 0) {
-    if (std::isinf(delta)) {
+    const extended two_a = extended{a} + extended{a};
+    if (delta > 0 && std::isinf(delta)) {
       // delta overflowed, but the roots need not have: take them from
       // the extended discriminant, and get the root that would suffer
       // cancellation from the product of the roots, c / a.
@@ -107,11 +145,17 @@ int main() {
         x2 = static_cast<float>(wide_x2);
         x1 = static_cast<float>(extended{c} / (extended{a} * wide_x2));
       }
-    } else {
+    } else if (delta > 0) {
       const extended s = sqrt(extended{delta});
       x1 = static_cast<float>((-extended{b} - s) / two_a);
       x2 = static_cast<float>((s - extended{b}) / two_a);
+    } else if (delta == 0) {
+      x1 = static_cast<float>(-extended{b} / two_a);
     }
+    real_roots = delta > 0 ? 2 : delta == 0 ? 1 : 0;
+  }
+
+  if (real_roots == 2) {
     output::text("x1 = ");
     write_number(x1);
     output::text(" v x2 = ");
@@ -119,8 +163,7 @@ int main() {
     output::text("\n");
     return finish();
   }
-  if (delta == 0) {
-    x1 = static_cast<float>(-extended{b} / two_a);
+  if (real_roots == 1) {
     output::text("x = ");
     write_number(x1);
     output::text("\n");

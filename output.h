@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #ifdef _WIN32
 #include <io.h> // write(); a text-mode descriptor writes \n as CR LF
 #else
@@ -49,10 +50,13 @@ inline void text(const char *bytes, std::size_t count) {
 
 inline void text(const char *line) { text(line, std::strlen(line)); }
 
-// Standard output comes first, so that what was asked stays before it.
-inline void error_line(const char *line) {
+// Writes one line of its pieces to standard error. Standard output comes
+// first, so that what was asked stays before it.
+inline void error_line(const char *first, const char *second = "",
+                       const char *third = "") {
   flush();
-  write_all(2, line, std::strlen(line));
+  for (const char *piece : {first, second, third, "\n"})
+    write_all(2, piece, std::strlen(piece));
 }
 
 } // namespace output

@@ -5,8 +5,11 @@
 // It covers what the program asks of it: finite values only (no infinity,
 // NaN or division by zero), and no overflow or underflow inside the format,
 // whose exponent range is far wider than anything that single-precision
-// inputs can reach. It needs unsigned __int128 (GCC and Clang).
+// inputs can reach. It needs GCC or Clang; its 128-bit arithmetic is in
+// wide_integer.h.
 #pragma once
+
+#include "wide_integer.h"
 
 #include <cmath>
 #include <cstdint>
@@ -45,7 +48,7 @@ struct soft_extended {
   friend soft_extended sqrt(soft_extended x); // of x >= 0
 
 private:
-  __extension__ typedef unsigned __int128 wide;
+  using wide = uint128;
   static constexpr std::uint64_t half = std::uint64_t{1} << 63;
 
   [[gnu::always_inline]] static int leading_zeros(wide bits) {
@@ -189,9 +192,8 @@ private:
   const bool negative = x.negative != y.negative;
   if (x.significand == 0 || y.significand == 0)
     return {negative, 0, 0};
-  using wide = soft_extended::wide;
   return soft_extended::rounded(negative, x.exponent + y.exponent,
-                                wide{x.significand} * y.significand);
+                                product(x.significand, y.significand));
 }
 
 [[gnu::always_inline]] inline soft_extended operator/(soft_extended x,
@@ -235,11 +237,16 @@ private:
   wide root = start;
   if (radicand >> 64 < start)
     root = (wide{start} + soft_extended::divide(radicand, start, unused)) >> 1;
-  while (root * root > radicand)
+  // The root stays below 2^64, so its square is a product of two halves.
+  const auto square = [&] {
+    return product(static_cast<std::uint64_t>(root),
+                   static_cast<std::uint64_t>(root));
+  };
+  while (square() > radicand)
     --root;
   // The exact root never lies on a midpoint: rounding up is needed when
   // the remainder exceeds the root, and never at a tie.
-  const wide remainder = radicand - root * root;
+  const wide remainder = radicand - square();
   const std::uint64_t rest = remainder == 0     ? 0
                              : remainder > root ? soft_extended::half + 1
                                                 : 1;

@@ -50,7 +50,7 @@ std::string read_from_start(int fd) {
 
 // Runs quadratic on `in`, which it closes.
 Outcome run_on(int in, const std::optional<std::string> &exponent_digits,
-               Stdout destination) {
+               Stdout destination, const std::vector<std::string> &arguments) {
   const int err = memory_file();
   int out = -1;
   if (destination == Stdout::captured)
@@ -60,20 +60,51 @@ Outcome run_on(int in, const std::optional<std::string> &exponent_digits,
   check(destination == Stdout::closed || out >= 0, "open stdout");
 
   Outcome outcome;
-  wait_for(start_quadratic(in, out, err, exponent_digits), outcome);
+  wait_for(start_quadratic(in, out, err, exponent_digits, arguments), outcome);
   if (destination == Stdout::captured)
-    outcome.out = read_from_start(out);
-  outcome.err = read_from_start(err);
+    outcome.out = from_native_line_ends(read_from_start(out));
+  outcome.err = from_native_line_ends(read_from_start(err));
   for (int fd : {in, out, err})
     if (fd >= 0)
       close(fd);
   return outcome;
 }
 
+bool crlf_line_ends() {
+  const char *setting = std::getenv("QUADRATIC_TEST_LINE_ENDS");
+  return setting != nullptr && std::strcmp(setting, "crlf") == 0;
+}
+
 } // namespace
 
+std::string native_line_ends(const std::string &text) {
+  if (!crlf_line_ends())
+    return text;
+  std::string native;
+  for (char byte : text)
+    native += byte == '\n' ? "\r\n" : std::string(1, byte);
+  return native;
+}
+
+std::string from_native_line_ends(const std::string &text) {
+  if (!crlf_line_ends())
+    return text;
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\r\n") == 0) {
+      plain += '\n';
+      ++i;
+    } else {
+      plain +=
+          text[i] == '\n' ? std::string("<lone LF>") : std::string(1, text[i]);
+    }
+  }
+  return plain;
+}
+
 pid_t start_quadratic(int in_fd, int out_fd, int err_fd,
-                      const std::optional<std::string> &exponent_digits) {
+                      const std::optional<std::string> &exponent_digits,
+                      const std::vector<std::string> &arguments) {
   // Everything the child needs is prepared before fork: after it, only
   // async-signal-safe calls are allowed.
   static const char setting[] = "PRINTF_EXPONENT_DIGITS=";
@@ -95,6 +126,7 @@ pid_t start_quadratic(int in_fd, int out_fd, int err_fd,
   if (const char *launcher = std::getenv("QUADRATIC_TEST_LAUNCHER"))
     command.emplace_back(launcher);
   command.emplace_back(program != nullptr ? program : QUADRATIC_BINARY);
+  command.insert(command.end(), arguments.begin(), arguments.end());
   std::vector<char *> argv;
   for (std::string &word : command)
     argv.push_back(word.data());
@@ -129,15 +161,16 @@ void wait_for(pid_t child, Outcome &outcome) {
 
 Outcome run_quadratic(const std::string &input,
                       const std::optional<std::string> &exponent_digits,
-                      Stdout destination) {
+                      Stdout destination,
+                      const std::vector<std::string> &arguments) {
   const int in = memory_file();
   write_all(in, input);
   check(lseek(in, 0, SEEK_SET) == 0, "lseek");
-  return run_on(in, exponent_digits, destination);
+  return run_on(in, exponent_digits, destination, arguments);
 }
 
 Outcome run_quadratic_reading(const char *path) {
   const int in = open(path, O_RDONLY | O_CLOEXEC);
   check(in >= 0, "open stdin");
-  return run_on(in, {}, Stdout::captured);
+  return run_on(in, {}, Stdout::captured, {});
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 struct Outcome {
   std::string out;
@@ -14,11 +15,13 @@ struct Outcome {
 
 enum class Stdout { captured, dev_full, closed };
 
-// Feeds `input` as standard input. The environment is the test's own,
-// with PRINTF_EXPONENT_DIGITS set to `exponent_digits` or removed.
+// Feeds `input` as standard input and passes `arguments`. The
+// environment is the test's own, with PRINTF_EXPONENT_DIGITS set to
+// `exponent_digits` or removed.
 Outcome run_quadratic(const std::string &input,
                       const std::optional<std::string> &exponent_digits = {},
-                      Stdout destination = Stdout::captured);
+                      Stdout destination = Stdout::captured,
+                      const std::vector<std::string> &arguments = {});
 
 // The same with standard input opened from `path`.
 Outcome run_quadratic_reading(const char *path);
@@ -26,7 +29,16 @@ Outcome run_quadratic_reading(const char *path);
 // Starts quadratic on the given descriptors (a negative out_fd closes its
 // standard output); the caller waits for it with wait_for().
 pid_t start_quadratic(int in_fd, int out_fd, int err_fd,
-                      const std::optional<std::string> &exponent_digits = {});
+                      const std::optional<std::string> &exponent_digits = {},
+                      const std::vector<std::string> &arguments = {});
 
 // Fills in the status part of an outcome.
 void wait_for(pid_t child, Outcome &outcome);
+
+// A program for Windows (QUADRATIC_TEST_LINE_ENDS=crlf) ends its lines
+// with CR LF: the text as it must write it.
+std::string native_line_ends(const std::string &text);
+
+// What a Windows program wrote, with its CR LF taken for the newlines of
+// the expected texts; a lone LF is kept visibly, so that it fails.
+std::string from_native_line_ends(const std::string &text);

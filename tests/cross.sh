@@ -1,23 +1,66 @@
 #!/usr/bin/env bash
-# Builds quadratic for ARCH with Debian's cross compiler, statically, into
-# build-ARCH/, then runs the program's whole test suite, built natively in
-# build/, against it under qemu-ARCH. Exits 0 only when every test passed.
-# Usage: tests/cross.sh aarch64|s390x
+# Builds quadratic for a Debian architecture, or for 64-bit Windows, with
+# Debian's cross compiler, statically, into build-ARCH/, then runs the
+# program's whole test suite, built natively in build/, against it: under
+# qemu-user, or under wine for Windows. On i386 it also runs the test of
+# the software extended type on its own 128-bit halves against the x87 unit.
+# Exits 0 only when every test passed.
+# Usage: tests/cross.sh arm64|armel|armhf|i386|mips64el|ppc64el|riscv64|s390x|win64
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 arch=${1:-}
 case $arch in
-aarch64 | s390x) ;;
-*) echo "usage: $0 aarch64|s390x" >&2; exit 2 ;;
+arm64) emulator=qemu-aarch64 ;;
+armel | armhf) emulator=qemu-arm ;;
+i386) emulator=qemu-i386 ;;
+mips64el) emulator=qemu-mips64el ;;
+ppc64el) emulator=qemu-ppc64le ;;
+riscv64) emulator=qemu-riscv64 ;;
+s390x) emulator=qemu-s390x ;;
+win64) emulator=wine ;;
+*)
+  echo "usage: $0 arm64|armel|armhf|i386|mips64el|ppc64el|riscv64|s390x|win64" >&2
+  exit 2
+  ;;
 esac
-emulator=$(command -v "qemu-$arch") ||
-  { echo "qemu-$arch not found (Debian: qemu-user)" >&2; exit 1; }
+package=qemu-user
+[ "$arch" = win64 ] && package=wine
+emulator_path=$(command -v "$emulator") ||
+  { echo "$emulator not found (Debian: $package)" >&2; exit 1; }
 
-cmake -S . -B "build-$arch" -DCMAKE_TOOLCHAIN_FILE="cmake/$arch-linux-gnu.cmake" \
+build=build-$arch
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$arch.cmake" \
   -DBUILD_TESTING=OFF
-cmake --build "build-$arch"
-cmake -S . -B build
+cmake --build "$build"
+program=$build/quadratic
+
+if [ "$arch" = win64 ]; then
+  program=$build/quadratic.exe
+  # Only the DLLs that every Windows has.
+  imports=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/.*DLL Name: //p' | sort -f | tr '\n' ' ')
+  if [ "$imports" != "KERNEL32.dll msvcrt.dll " ]; then
+    echo "$program imports: $imports" >&2
+    exit 1
+  fi
+  # Wine's messages would mix with the program's standard error; one
+  # server kept running spares each run its start.
+  export WINEDEBUG=-all QUADRATIC_TEST_LINE_ENDS=crlf
+  wineserver -p || true # fails only when one is running already
+  wine cmd /c exit >/dev/null 2>&1 || true # creates the prefix, once
+fi
+
+if [ "$arch" = i386 ]; then
+  cmake -S . -B "$build-tests" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$arch.cmake" \
+    -DQUADRATIC_GOOGLETEST_SOURCE=/usr/src/googletest \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator_path"
+  cmake --build "$build-tests" --target soft_extended_no_int128_tests
+  "$emulator_path" "$build-tests/tests/soft_extended_no_int128_tests"
+fi
+
+# The suite's harness is built natively; configured once, so that several
+# of these runs can share it side by side.
+[ -f build/CMakeCache.txt ] || cmake -S . -B build
 cmake --build build --target quadratic_tests
-QUADRATIC_TEST_PROGRAM="$PWD/build-$arch/quadratic" QUADRATIC_TEST_LAUNCHER="$emulator" \
+QUADRATIC_TEST_PROGRAM="$PWD/$program" QUADRATIC_TEST_LAUNCHER="$emulator_path" \
   ctest --test-dir build -L program --output-on-failure -j2

@@ -24,6 +24,7 @@ struct Dialogue {
   int exit_status;
   std::optional<std::string> exponent_digits;
   const char *input_path = nullptr; // read instead of `input` when set
+  std::vector<std::string> arguments = {};
 };
 
 // b and c are asked for, and the run ends with `result`.
@@ -46,6 +47,29 @@ Dialogue unreadable(std::string name, std::string input, char coefficient,
 Dialogue unreadable_input(std::string name, const char *path) {
   return {name, "", asked_up_to('a'), read_error, 1, {}, path};
 }
+
+// The same dialogue with the correctly rounded roots.
+Dialogue accurate(Dialogue dialogue) {
+  dialogue.name = "accurate_" + dialogue.name;
+  dialogue.arguments = {"--accurate"};
+  return dialogue;
+}
+
+// A run with these arguments that asks for nothing.
+Dialogue command_line(std::string name, std::vector<std::string> arguments,
+                      std::string out, std::string err, int exit_status) {
+  return {name, "1 -3 2\n", out, err, exit_status, {}, nullptr, arguments};
+}
+
+const std::string help =
+    "Uzycie: quadratic [--accurate | --help | --version]\n"
+    "Pyta o wspolczynniki a, b i c rownania a*x^2 + b*x + c = 0 i wypisuje\n"
+    "jego pierwiastki rzeczywiste.\n"
+    "\n"
+    "  --accurate  pierwiastki dokladne, kazdy zaokraglony raz do pojedynczej\n"
+    "              precyzji\n"
+    "  --help      wypisuje ten opis\n"
+    "  --version   wypisuje wersje programu\n";
 
 const std::vector<Dialogue> dialogues = {
     // Worked results.
@@ -168,10 +192,58 @@ const std::vector<Dialogue> dialogues = {
            "x1 = -1e-006 v x2 = 1e-006\n", ""),
     solved("infinity_ignores_exponent_setting", "1e-20 1e20 1\n",
            "x1 = -inf v x2 = -1e-20\n", "2"),
+
+    // The command line.
+    command_line("help", {"--help"}, help, "", 0),
+    command_line("version", {"--version"},
+                 "quadratic " QUADRATIC_VERSION "\n"
+                 "Copyright (c) 2026 the quadratic authors\n"
+                 "Licencja MIT: wolno uzywac, zmieniac i rozpowszechniac, bez "
+                 "gwarancji.\n",
+                 "", 0),
+    command_line("unknown_option", {"--acurate"}, "",
+                 "blad: nieznany argument \"--acurate\" (zobacz: quadratic "
+                 "--help)\n",
+                 2),
+    command_line("lone_dash", {"-"}, "",
+                 "blad: nieznany argument \"-\" (zobacz: quadratic --help)\n",
+                 2),
+    command_line("second_argument", {"--accurate", "--help"}, "",
+                 "blad: zbedny argument \"--help\" (zobacz: quadratic "
+                 "--help)\n",
+                 2),
+
+    // The correctly rounded roots, where single precision loses them.
+    accurate(solved("small_root_kept", "1 -10000 1\n",
+                    "x1 = 0.0001 v x2 = 10000\n")),
+    accurate(solved("zero_root_exact", "1 -1234567 0\n",
+                    "x1 = 0 v x2 = 1.23457e+006\n")),
+    accurate(
+        solved("values_read_make_no_root", "1 -1.4 0.49\n", "brak rozwiazan")),
+    accurate(
+        solved("root_beyond_range", "1e-45 1 1\n", "x1 = -inf v x2 = -1\n")),
+    accurate(solved("two_roots", "1 -3 2\n", "x1 = 1 v x2 = 2\n")),
+    accurate(
+        solved("negative_a_keeps_order", "-1 3 -2\n", "x1 = 2 v x2 = 1\n")),
+    accurate(solved("double_root", "1 2 1\n", "x = -1\n")),
+    accurate(solved("double_root_zero", "1 0 0\n", "x = 0\n")),
+    accurate(solved("discriminant_beyond_single", "1 1e20 1\n",
+                    "x1 = -1e+020 v x2 = -1e-020\n")),
+    accurate(solved("root_below_range", "1 -1 1e-45\n",
+                    "x1 = 1.4013e-045 v x2 = 1\n")),
+    accurate(solved("root_rounds_to_zero_with_its_sign", "1 4 1e-45\n",
+                    "x1 = -4 v x2 = -0\n")),
+    // 3 * 2^-150 lies halfway between 1 and 2 times 2^-149: the even one.
+    accurate(solved("root_on_midpoint_ties_to_even", "2 -4.2038954e-45 0\n",
+                    "x1 = 0 v x2 = 2.8026e-045\n")),
+    accurate(refused("zero_a", "0\n")),
+    accurate(unreadable("word_for_b", "1\nabc\n", 'b', not_a_number)),
 };
 
 // Shown when a case fails, beside its name.
 void PrintTo(const Dialogue &dialogue, std::ostream *os) {
+  for (const std::string &argument : dialogue.arguments)
+    *os << argument << " ";
   *os << (dialogue.input_path != nullptr
               ? std::string("< ") + dialogue.input_path
               : testing::PrintToString(dialogue.input));
@@ -184,7 +256,8 @@ TEST_P(DialogueTest, WritesExactBytes) {
   const Outcome outcome =
       dialogue.input_path != nullptr
           ? run_quadratic_reading(dialogue.input_path)
-          : run_quadratic(dialogue.input, dialogue.exponent_digits);
+          : run_quadratic(dialogue.input, dialogue.exponent_digits,
+                          Stdout::captured, dialogue.arguments);
   EXPECT_EQ(outcome.out, dialogue.out);
   EXPECT_EQ(outcome.err, dialogue.err);
   EXPECT_EQ(outcome.exit_status, dialogue.exit_status);
@@ -198,12 +271,21 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, DialogueTest, testing::ValuesIn(dialogues),
 
 // Output that cannot be written is a failure, whichever text was the last.
 TEST(LostOutput, IsReportedWithStatusOne) {
-  const char *const inputs[] = {"1 -3 2", "1 2 1", "1 0 1", "0"};
-  for (const char *input : inputs)
+  const struct {
+    const char *input, *argument;
+  } runs[] = {{"1 -3 2", nullptr},     {"1 2 1", nullptr}, {"1 0 1", nullptr},
+              {"0", nullptr},          {"", "--help"},     {"", "--version"},
+              {"1 -3 2", "--accurate"}};
+  for (const auto &run : runs)
     for (Stdout destination : {Stdout::dev_full, Stdout::closed}) {
-      SCOPED_TRACE(std::string("input ") + input +
+      SCOPED_TRACE(std::string("input ") + run.input + " " +
+                   (run.argument != nullptr ? run.argument : "") +
                    (destination == Stdout::closed ? ", closed" : ", full"));
-      const Outcome outcome = run_quadratic(input, {}, destination);
+      std::vector<std::string> arguments;
+      if (run.argument != nullptr)
+        arguments.emplace_back(run.argument);
+      const Outcome outcome =
+          run_quadratic(run.input, {}, destination, arguments);
       EXPECT_EQ(outcome.err,
                 "blad: nie mozna zapisac na standardowe wyjscie\n");
       EXPECT_EQ(outcome.exit_status, 1);
@@ -251,10 +333,11 @@ TEST(Interactive, EachPromptArrivesBeforeItsAnswerIsSent) {
     const ssize_t sent =
         write(to_child[1], step.answer.data(), step.answer.size());
     ASSERT_EQ(sent, static_cast<ssize_t>(step.answer.size()));
-    const std::string shown = await_output(from_child[0], step.then_shown);
-    EXPECT_EQ(shown, step.then_shown)
+    const std::string expected = native_line_ends(step.then_shown);
+    const std::string shown = await_output(from_child[0], expected);
+    EXPECT_EQ(shown, expected)
         << "after sending " << testing::PrintToString(step.answer);
-    if (shown != step.then_shown)
+    if (shown != expected)
       break;
   }
   close(to_child[1]); // lets a child still waiting for input end

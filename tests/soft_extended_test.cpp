@@ -17,7 +17,7 @@
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
               "the reference is the x87 extended format");
 
-__extension__ typedef unsigned __int128 wide;
+using wide = uint128;
 
 bool operator==(const soft_extended &x, const soft_extended &y) {
   return x.negative == y.negative && x.exponent == y.exponent &&
@@ -338,7 +338,7 @@ TEST(SoftExtended, Multiplication) {
          const std::uint64_t odd = random.bits() >> (64 - length) | 1 |
                                    std::uint64_t{1} << (length - 1);
          std::uint64_t y = random.bits() | std::uint64_t{1} << 63;
-         const int below = bit_length(wide{odd} * y) - 64;
+         const int below = bit_length(product(odd, y)) - 64;
          std::uint64_t inverse = odd;
          for (int i = 0; i < 6; ++i)
            inverse *= 2 - odd * inverse;
@@ -375,13 +375,14 @@ TEST(SoftExtended, Division) {
        // Next to a midpoint: a 65-bit odd quotient times a 63-bit divisor,
        // rounded to 64 bits and nudged by a unit or two.
        [](Random &random) {
-         const wide quotient = wide{1} << 64 | (random.bits() | 1);
+         const std::uint64_t quotient_low = random.bits() | 1;
          const std::uint64_t divisor = random.bits() >> 1 | std::uint64_t{1}
                                                                 << 62;
-         const wide product = quotient * divisor;
-         const int dropped = bit_length(product) - 64;
+         const wide exact =
+             (wide{divisor} << 64) + product(quotient_low, divisor);
+         const int dropped = bit_length(exact) - 64;
          const auto dividend =
-             static_cast<std::uint64_t>(product >> dropped) -
+             static_cast<std::uint64_t>(exact >> dropped) -
              static_cast<std::uint64_t>(random.between(-2, 2));
          return Pair{
              {random.coin(), dropped + random.between(-500, 500), dividend},
@@ -417,7 +418,7 @@ TEST(SoftExtended, SquareRoot) {
        [](Random &random) {
          const std::uint64_t low = random.bits() | 1;
          const wide square_top =
-             (wide{1} << 64) + (wide{low} << 1) + (wide{low} * low >> 64);
+             (wide{1} << 64) + (wide{low} << 1) + (product(low, low) >> 64);
          const int dropped = bit_length(square_top) - 64;
          const auto radicand =
              static_cast<std::uint64_t>(square_top >> dropped) -

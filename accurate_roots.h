@@ -1,0 +1,204 @@
+// accurate_roots: the roots of a*x^2 + b*x + c = 0 for single-precision
+// coefficients, each the exact root rounded once to the nearest float,
+// ties to even.
+//
+// Why it is exact: every float is a dyadic number, an integer times a
+// power of two, and so are the discriminant b^2 - 4ac, every midpoint
+// between two floats, and every sum, difference and product of these;
+// big integers hold them without rounding. A root r = (-b + s*sqrt(D))/(2a)
+// (s = +1 or -1) lies above a dyadic m exactly when a * (t + s*sqrt(D)) is
+// positive, t = -b - 2am, and the sign of t + s*sqrt(D) follows from the
+// sign of t and, where they differ, from comparing t^2 with D. Double
+// precision only proposes a float; these exact comparisons with the two
+// midpoints around it decide it, and move it where it is wrong.
+#pragma once
+
+#include "big_unsigned.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace accurate {
+
+// (-1)^negative * magnitude * 2^exponent
+struct dyadic {
+  bool negative = false;
+  big_unsigned magnitude;
+  int exponent = 0;
+
+  bool is_zero() const { return magnitude.is_zero(); }
+};
+
+inline dyadic exact(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int biased = static_cast<int>(bits >> 23 & 0xff);
+  std::uint32_t significand = (bits & 0x7fffff) | (biased != 0 ? 1u << 23 : 0);
+  int exponent = (biased != 0 ? biased : 1) - 150;
+  // Without its trailing zeros, so that the products stay short.
+  while (significand != 0 && (significand & 1) == 0) {
+    significand >>= 1;
+    ++exponent;
+  }
+  dyadic result;
+  result.negative = bits >> 31 != 0;
+  result.magnitude = big_unsigned(significand);
+  result.exponent = exponent;
+  return result;
+}
+
+inline dyadic power_of_two(int exponent) {
+  dyadic result;
+  result.magnitude = big_unsigned(1);
+  result.exponent = exponent;
+  return result;
+}
+
+inline dyadic operator*(const dyadic &x, const dyadic &y) {
+  dyadic product;
+  product.negative = x.negative != y.negative;
+  product.magnitude = x.magnitude * y.magnitude;
+  product.exponent = x.exponent + y.exponent;
+  return product;
+}
+
+inline dyadic operator-(dyadic x) {
+  x.negative = !x.negative;
+  return x;
+}
+
+inline dyadic operator+(dyadic x, dyadic y) {
+  // Both on the smaller exponent.
+  if (x.exponent < y.exponent) {
+    y.magnitude.shift_left(y.exponent - x.exponent);
+    y.exponent = x.exponent;
+  } else {
+    x.magnitude.shift_left(x.exponent - y.exponent);
+    x.exponent = y.exponent;
+  }
+  if (x.negative == y.negative) {
+    x.magnitude.add(y.magnitude);
+    return x;
+  }
+  if (x.magnitude < y.magnitude) {
+    y.magnitude.subtract(x.magnitude);
+    return y;
+  }
+  x.magnitude.subtract(y.magnitude);
+  x.negative = x.negative && !x.magnitude.is_zero();
+  return x;
+}
+
+inline int sign(const dyadic &x) {
+  return x.is_zero() ? 0 : x.negative ? -1 : 1;
+}
+
+// Close to the value, for the proposals; the exponents of the program's
+// numbers lie well inside double precision's range.
+inline double approximately(const dyadic &x) {
+  double value = 0;
+  const big_unsigned &m = x.magnitude;
+  for (int i = m.size - 1; i >= 0 && i >= m.size - 3; --i)
+    value += std::ldexp(static_cast<double>(m.limbs[i]), 32 * i + x.exponent);
+  return x.negative ? -value : value;
+}
+
+struct equation {
+  dyadic a, b, c, discriminant;
+};
+
+inline equation exact_equation(float a, float b, float c) {
+  equation e{exact(a), exact(b), exact(c), {}};
+  e.discriminant = e.b * e.b + -(power_of_two(2) * e.a * e.c);
+  return e;
+}
+
+// The sign of root - m, for the root (-b + s*sqrt(D)) / (2a).
+inline int compare_root(const equation &e, int s, const dyadic &m) {
+  const dyadic t = -e.b + -(power_of_two(1) * e.a * m);
+  int sum_sign; // of t + s*sqrt(D)
+  if (e.discriminant.is_zero() || sign(t) == s || sign(t) == 0)
+    sum_sign = e.discriminant.is_zero() ? sign(t) : s;
+  else // opposite signs: the larger magnitude wins
+    sum_sign = s * sign(e.discriminant + -(t * t));
+  return e.a.negative ? -sum_sign : sum_sign;
+}
+
+// The midpoint between the non-negative float with these bits and the
+// next one up; past the largest float, the point from which values round
+// to infinity.
+inline dyadic midpoint_above(std::uint32_t bits) {
+  const int biased = static_cast<int>(bits >> 23);
+  const std::uint32_t significand =
+      (bits & 0x7fffff) | (biased != 0 ? 1u << 23 : 0);
+  dyadic m;
+  m.magnitude = big_unsigned(2 * significand + 1);
+  m.exponent = (biased != 0 ? biased : 1) - 151;
+  return m;
+}
+
+constexpr std::uint32_t infinity_bits = 0x7f800000;
+
+// The root (-b + s*sqrt(D)) / (2a) rounded to nearest, ties to even, from
+// the proposal `near`.
+inline float rounded_root(const equation &e, int s, double near) {
+  const int root_sign = compare_root(e, s, dyadic{});
+  if (root_sign == 0)
+    return 0.0f;
+  // Settled on the magnitude: |root| compared with m is the root compared
+  // with m carrying the root's sign.
+  const auto compare_magnitude = [&](std::uint32_t bits) {
+    dyadic m = midpoint_above(bits);
+    m.negative = root_sign < 0;
+    return root_sign * compare_root(e, s, m);
+  };
+  const float proposal = static_cast<float>(std::fabs(near));
+  std::uint32_t bits;
+  std::memcpy(&bits, &proposal, sizeof bits);
+  if (bits > infinity_bits - 1)
+    bits = infinity_bits - 1; // the largest float, for a start
+  for (;;) {
+    if (bits > 0) {
+      const int below = compare_magnitude(bits - 1);
+      if (below < 0 || (below == 0 && (bits & 1) != 0)) {
+        --bits;
+        continue;
+      }
+    }
+    if (bits < infinity_bits) {
+      const int above = compare_magnitude(bits);
+      if (above > 0 || (above == 0 && (bits & 1) != 0)) {
+        ++bits;
+        continue;
+      }
+    }
+    break;
+  }
+  bits |= root_sign < 0 ? 1u << 31 : 0;
+  float root;
+  std::memcpy(&root, &bits, sizeof root);
+  return root;
+}
+
+// How many real roots there are: 2, 1 (the double root, in x1) or 0.
+inline int solve(float a, float b, float c, float &x1, float &x2) {
+  const equation e = exact_equation(a, b, c);
+  const double wide_a = a, wide_b = b, wide_c = c;
+  if (e.discriminant.is_zero()) {
+    x1 = rounded_root(e, 1, -wide_b / (2 * wide_a));
+    return 1;
+  }
+  if (e.discriminant.negative)
+    return 0;
+  // Proposals without cancellation: q / a is one root, c / q the other.
+  const double root_of_d = std::sqrt(approximately(e.discriminant));
+  const double q = -(wide_b + (b < 0 ? -root_of_d : root_of_d)) / 2;
+  const double subtracted = b < 0 ? wide_c / q : q / wide_a; // -b - sqrt(D)
+  const double added = b < 0 ? q / wide_a : wide_c / q;      // -b + sqrt(D)
+  x1 = rounded_root(e, -1, subtracted);
+  x2 = rounded_root(e, 1, added);
+  return 2;
+}
+
+} // namespace accurate

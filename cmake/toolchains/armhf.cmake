@@ -1,0 +1,5 @@
+# Cross build for Debian's armhf: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/armhf.cmake
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR arm)
+# Debian's cross compiler, which finds its own libraries and headers.
+set(CMAKE_CXX_COMPILER arm-linux-gnueabihf-g++)

@@ -1,0 +1,251 @@
+// The correctly rounded roots against an independent exact computation:
+// GMP's integers, an integer square root with its remainder, and a
+// rounding of the exact quotient done here, on generated equations of the
+// kinds that are hard to get right.
+
+#include "accurate_roots.h"
+
+#include <gtest/gtest.h>
+
+#include <gmpxx.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::uint32_t bits_of(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+float float_from_bits(std::uint32_t bits) {
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// value * 2^149, an integer for every float.
+mpz_class scaled(float value) {
+  const std::uint32_t bits = bits_of(value);
+  const int biased = static_cast<int>(bits >> 23 & 0xff);
+  mpz_class n = (bits & 0x7fffff) | (biased != 0 ? 1u << 23 : 0);
+  mpz_mul_2exp(n.get_mpz_t(), n.get_mpz_t(), (biased != 0 ? biased : 1) - 1);
+  return (bits >> 31) != 0 ? mpz_class(-n) : n;
+}
+
+constexpr int precision = 400; // bits below the point of r * 2^precision
+
+// (-B + s*sqrt(D)) / (2A) rounded to a float, with the coefficients
+// scaled by 2^149 (the scale cancels out of the root).
+float expected_root(const mpz_class &A, const mpz_class &B, const mpz_class &D,
+                    int s) {
+  // sqrt(D * 4^precision) = S + theta, 0 <= theta < 1, theta > 0 unless
+  // the remainder is zero.
+  mpz_class S, remainder, radicand = D;
+  mpz_mul_2exp(radicand.get_mpz_t(), radicand.get_mpz_t(), 2 * precision);
+  mpz_sqrtrem(S.get_mpz_t(), remainder.get_mpz_t(), radicand.get_mpz_t());
+  const bool irrational = remainder != 0;
+  // r * 2^precision = (N + e*theta) / den, den > 0.
+  mpz_class N = -B, den = 2 * A;
+  mpz_mul_2exp(N.get_mpz_t(), N.get_mpz_t(), precision);
+  N += s * S;
+  int e = s;
+  if (den < 0) {
+    N = -N;
+    den = -den;
+    e = -e;
+  }
+  mpz_class floor_part, rest;
+  mpz_fdiv_qr(floor_part.get_mpz_t(), rest.get_mpz_t(), N.get_mpz_t(),
+              den.get_mpz_t());
+  if (irrational && e < 0 && rest == 0)
+    floor_part -= 1;
+  const bool inexact = irrational || rest != 0;
+  if (floor_part == 0 && !inexact)
+    return 0.0f;
+  // |r| * 2^precision = G + phi, 0 <= phi < 1, phi > 0 exactly when
+  // inexact.
+  const bool negative = floor_part < 0;
+  mpz_class G =
+      negative ? mpz_class(-floor_part - (inexact ? 1 : 0)) : floor_part;
+  const int length = static_cast<int>(mpz_sizeinbase(G.get_mpz_t(), 2));
+  const int top = length - 1 - precision;
+  const int kept_bits = top >= -126 ? 24 : top + 150;
+  const int dropped = length - kept_bits;
+  mpz_class kept, lost;
+  mpz_fdiv_q_2exp(kept.get_mpz_t(), G.get_mpz_t(), dropped);
+  mpz_fdiv_r_2exp(lost.get_mpz_t(), G.get_mpz_t(), dropped);
+  mpz_class half = 1;
+  mpz_mul_2exp(half.get_mpz_t(), half.get_mpz_t(), dropped - 1);
+  if (lost > half || (lost == half && (inexact || mpz_odd_p(kept.get_mpz_t()))))
+    kept += 1;
+  // kept * 2^(top - kept_bits + 1), exact in double.
+  const double magnitude = std::ldexp(kept.get_d(), top - kept_bits + 1);
+  const float root =
+      magnitude >= 0x1p128 ? INFINITY : static_cast<float>(magnitude);
+  return negative ? -root : root;
+}
+
+struct Expected {
+  int real_roots;
+  float x1, x2;
+};
+
+Expected expected_solution(float a, float b, float c) {
+  const mpz_class A = scaled(a), B = scaled(b), C = scaled(c);
+  const mpz_class D = B * B - 4 * A * C;
+  if (D < 0)
+    return {0, 0, 0};
+  if (D == 0)
+    return {1, expected_root(A, B, D, 1), 0};
+  return {2, expected_root(A, B, D, -1), expected_root(A, B, D, 1)};
+}
+
+class Generator {
+public:
+  std::uint64_t bits() { return engine(); }
+  int between(int low, int high) {
+    return low +
+           static_cast<int>(bits() % static_cast<unsigned>(high - low + 1));
+  }
+  float sign() { return bits() & 1 ? -1.0f : 1.0f; }
+  // A float with a random significand and the given power of two.
+  float scaled_random(int exponent) {
+    const float significand =
+        1.0f + static_cast<float>(bits() >> 41) * 0x1p-23f;
+    return sign() * std::ldexp(significand, exponent);
+  }
+  // Any finite float.
+  float any() {
+    std::uint32_t pattern = static_cast<std::uint32_t>(bits());
+    if ((pattern & 0x7f800000) == 0x7f800000)
+      pattern ^= 0x40000000;
+    return float_from_bits(pattern);
+  }
+  // A small integer times a power of two.
+  float small(int bits_count, int low, int high) {
+    return sign() *
+           std::ldexp(static_cast<float>(between(1, (1 << bits_count) - 1)),
+                      between(low, high));
+  }
+
+private:
+  std::mt19937_64 engine{20261216};
+};
+
+struct Coefficients {
+  float a, b, c;
+};
+
+const std::vector<
+    std::pair<const char *, std::function<Coefficients(Generator &)>>>
+    kinds = {{"one root far smaller than the other",
+              [](Generator &g) {
+                return Coefficients{g.scaled_random(g.between(-20, 20)),
+                                    g.scaled_random(g.between(10, 60)),
+                                    g.scaled_random(g.between(-20, 20))};
+              }},
+             {"two roots a few units apart",
+              [](Generator &g) {
+                const float r1 = g.scaled_random(g.between(-40, 40));
+                float r2 = r1;
+                for (int i = g.between(0, 8); i > 0; --i)
+                  r2 = std::nextafter(r2, INFINITY);
+                const float a = g.scaled_random(g.between(-30, 30));
+                const double sum = static_cast<double>(r1) + r2,
+                             product = static_cast<double>(r1) * r2;
+                return Coefficients{a, static_cast<float>(-a * sum),
+                                    static_cast<float>(a * product)};
+              }},
+             {"exact rational roots, double ones among them",
+              [](Generator &g) {
+                // (m x - u)(n x - v), all short and of like scale, so that
+                // every coefficient is exact; m = n and u = v make a double
+                // root.
+                const float m = g.small(5, -2, 2), u = g.small(8, -3, 3);
+                const bool twice = g.between(0, 3) == 0;
+                const float n = twice ? m : g.small(5, -2, 2);
+                const float v = twice ? u : g.small(8, -3, 3);
+                return Coefficients{m * n, -(m * v + n * u), u * v};
+              }},
+             {"roots beyond single precision, or below it",
+              [](Generator &g) {
+                if (g.bits() & 1) // a tiny: one root is about -b/a
+                  return Coefficients{g.scaled_random(g.between(-149, -100)),
+                                      g.scaled_random(g.between(-30, 30)),
+                                      g.scaled_random(g.between(-30, 30))};
+                // c tiny against b: one root is about -c/b
+                return Coefficients{g.scaled_random(g.between(-10, 10)),
+                                    g.scaled_random(g.between(0, 40)),
+                                    g.scaled_random(g.between(-149, -110))};
+              }},
+             {"roots exactly on a rounding midpoint",
+              [](Generator &g) {
+                // -b/a is an odd multiple of 2^-150, halfway between two
+                // subnormals, when a is 2 and b an odd subnormal.
+                const float odd =
+                    static_cast<float>(2 * g.between(0, 1 << 22) + 1);
+                return Coefficients{2 * g.sign(),
+                                    g.sign() * std::ldexp(odd, -149), 0.0f};
+              }},
+             {"discriminants beyond single precision",
+              [](Generator &g) {
+                return Coefficients{g.scaled_random(g.between(-149, 127)),
+                                    g.scaled_random(g.between(64, 127)),
+                                    g.scaled_random(g.between(-149, 127))};
+              }},
+             {"any coefficients", [](Generator &g) {
+                return Coefficients{g.any(), g.any(), g.any()};
+              }}};
+
+constexpr int cases_per_kind = 100'000;
+
+TEST(AccurateRoots, AreTheExactRootsRoundedOnce) {
+  Generator generator;
+  for (const auto &[kind, generate] : kinds) {
+    SCOPED_TRACE(kind);
+    int outcomes[3] = {};
+    for (int i = 0; i < cases_per_kind; ++i) {
+      const Coefficients k = generate(generator);
+      if (k.a == 0 || !std::isfinite(k.b) || !std::isfinite(k.c))
+        continue;
+      float x1 = 0, x2 = 0;
+      const int real_roots = accurate::solve(k.a, k.b, k.c, x1, x2);
+      const Expected expected = expected_solution(k.a, k.b, k.c);
+      ++outcomes[expected.real_roots];
+      const auto shown = [&] {
+        return testing::Message()
+               << std::hexfloat << "a = " << k.a << ", b = " << k.b
+               << ", c = " << k.c << ": got " << x1 << ", " << x2
+               << "; expected " << expected.x1 << ", " << expected.x2;
+      };
+      ASSERT_EQ(real_roots, expected.real_roots) << shown();
+      if (real_roots >= 1) {
+        ASSERT_EQ(bits_of(x1), bits_of(expected.x1)) << shown();
+      }
+      if (real_roots == 2) {
+        ASSERT_EQ(bits_of(x2), bits_of(expected.x2)) << shown();
+        // The exact comparisons settle the root from a proposal a few
+        // units off, on either side, as well.
+        const accurate::equation e = accurate::exact_equation(k.a, k.b, k.c);
+        float off = expected.x1;
+        for (int step = generator.between(-3, 3); step != 0;
+             step += step > 0 ? -1 : 1)
+          off = std::nextafter(off, step > 0 ? INFINITY : -INFINITY);
+        ASSERT_EQ(bits_of(accurate::rounded_root(e, -1, off)),
+                  bits_of(expected.x1))
+            << shown() << " from " << off;
+      }
+    }
+    std::cout << kind << ": " << outcomes[2] << " with two roots, "
+              << outcomes[1] << " with one, " << outcomes[0] << " with none\n";
+  }
+}
+
+} // namespace
