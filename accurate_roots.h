@@ -69,6 +69,10 @@ inline dyadic operator-(dyadic x) {
 }
 
 inline dyadic operator+(dyadic x, dyadic y) {
+  if (y.is_zero())
+    return x;
+  if (x.is_zero())
+    return y;
   // Both on the smaller exponent.
   if (x.exponent < y.exponent) {
     y.magnitude.shift_left(y.exponent - x.exponent);

@@ -10,13 +10,27 @@ struct big_unsigned {
   // The largest number formed is below 2^1120: the square of a sum of
   // products in accurate_roots.h; a shift needs one limb beyond its result.
   static constexpr int capacity = 40;
-  std::uint32_t limbs[capacity] = {}; // least significant first
-  int size = 0;                       // limbs in use; the top one is nonzero
+  // Least significant first; those from `size` on are not kept zero, so
+  // that a number costs only the limbs it uses.
+  std::uint32_t limbs[capacity];
+  int size = 0; // limbs in use; the top one is nonzero
 
   big_unsigned() = default;
   explicit big_unsigned(std::uint32_t value) {
     limbs[0] = value;
     size = value != 0 ? 1 : 0;
+  }
+
+  // A copy takes only the limbs in use.
+  big_unsigned(const big_unsigned &other) : size(other.size) {
+    for (int i = 0; i < size; ++i)
+      limbs[i] = other.limbs[i];
+  }
+  big_unsigned &operator=(const big_unsigned &other) {
+    size = other.size;
+    for (int i = 0; i < size; ++i)
+      limbs[i] = other.limbs[i];
+    return *this;
   }
 
   bool is_zero() const { return size == 0; }
@@ -97,6 +111,8 @@ struct big_unsigned {
 
   friend big_unsigned operator*(const big_unsigned &x, const big_unsigned &y) {
     big_unsigned product;
+    for (int i = 0; i < x.size + y.size; ++i)
+      product.limbs[i] = 0;
     for (int i = 0; i < x.size; ++i) {
       std::uint64_t carry = 0;
       for (int j = 0; j < y.size; ++j) {

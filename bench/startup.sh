@@ -3,8 +3,9 @@
 # that writes one line with write(2), and beside a C++ program that writes
 # it through the C++ streams, all built with the same compiler and flags:
 # instructions counted by callgrind (repeatable) and peak memory. The
-# program is measured on the hardware's extended format and on its own
-# software type (QUADRATIC_SOFT_EXTENDED), as other platforms run it.
+# program is measured on the hardware's extended format, with the correctly
+# rounded roots (--accurate), and on its own software type
+# (QUADRATIC_SOFT_EXTENDED), as other platforms run it.
 # Usage: bench/startup.sh [static|dynamic]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,4 +55,5 @@ row() { # name, program, arguments...
 row "floor (write(2))" "$hardware/startup_floor"
 row "C++ streams, one line" "$hardware/startup_streams"
 row quadratic "$hardware/quadratic"
+row "quadratic --accurate" "$hardware/quadratic" --accurate
 row "quadratic (software type)" "$software/quadratic"
