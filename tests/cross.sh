@@ -46,7 +46,7 @@ if [ "$arch" = win64 ]; then
   # Wine's messages would mix with the program's standard error; one
   # server kept running spares each run its start.
   export WINEDEBUG=-all QUADRATIC_TEST_LINE_ENDS=crlf
-  wineserver -p || true # fails only when one is running already
+  wineserver -p60 || true # fails only when one is running already
   wine cmd /c exit >/dev/null 2>&1 || true # creates the prefix, once
 fi
 
