@@ -48,13 +48,6 @@ inline dyadic exact(float value) {
   return result;
 }
 
-inline dyadic power_of_two(int exponent) {
-  dyadic result;
-  result.magnitude = big_unsigned(1);
-  result.exponent = exponent;
-  return result;
-}
-
 inline dyadic operator*(const dyadic &x, const dyadic &y) {
   dyadic product;
   product.negative = x.negative != y.negative;
@@ -114,13 +107,17 @@ struct equation {
 
 inline equation exact_equation(float a, float b, float c) {
   equation e{exact(a), exact(b), exact(c), {}};
-  e.discriminant = e.b * e.b + -(power_of_two(2) * e.a * e.c);
+  dyadic four_a_c = e.a * e.c;
+  four_a_c.exponent += 2;
+  e.discriminant = e.b * e.b + -four_a_c;
   return e;
 }
 
 // The sign of root - m, for the root (-b + s*sqrt(D)) / (2a).
 inline int compare_root(const equation &e, int s, const dyadic &m) {
-  const dyadic t = -e.b + -(power_of_two(1) * e.a * m);
+  dyadic two_a_m = e.a * m;
+  ++two_a_m.exponent;
+  const dyadic t = -e.b + -two_a_m;
   int sum_sign; // of t + s*sqrt(D)
   if (e.discriminant.is_zero() || sign(t) == s || sign(t) == 0)
     sum_sign = e.discriminant.is_zero() ? sign(t) : s;
@@ -144,26 +141,36 @@ inline dyadic midpoint_above(std::uint32_t bits) {
 
 constexpr std::uint32_t infinity_bits = 0x7f800000;
 
-// The root (-b + s*sqrt(D)) / (2a) rounded to nearest, ties to even, from
-// the proposal `near`.
+// The root (-b + s*sqrt(D)) / (2a) rounded to nearest, ties to even,
+// found by walking from the proposal `near` to the float whose two
+// midpoints enclose the root. A root of exactly zero is +0; any other
+// keeps its sign, even where it rounds to zero.
 inline float rounded_root(const equation &e, int s, double near) {
-  const int root_sign = compare_root(e, s, dyadic{});
-  if (root_sign == 0)
-    return 0.0f;
-  // Settled on the magnitude: |root| compared with m is the root compared
-  // with m carrying the root's sign.
-  const auto compare_magnitude = [&](std::uint32_t bits) {
-    dyadic m = midpoint_above(bits);
-    m.negative = root_sign < 0;
-    return root_sign * compare_root(e, s, m);
+  bool negative = std::signbit(near);
+  // The magnitude's bits; a proposal beyond the largest float starts
+  // from it.
+  std::uint32_t bits = 0x7f7fffff;
+  if (std::fabs(near) < 0x1p128) {
+    const float start = static_cast<float>(std::fabs(near));
+    std::memcpy(&bits, &start, sizeof bits);
+  }
+  // |root| against the midpoint above these bits, on the walk's side.
+  const auto compare_magnitude = [&](std::uint32_t below_midpoint) {
+    dyadic m = midpoint_above(below_midpoint);
+    m.negative = negative;
+    const int compared = compare_root(e, s, m);
+    return negative ? -compared : compared;
   };
-  const float proposal = static_cast<float>(std::fabs(near));
-  std::uint32_t bits;
-  std::memcpy(&bits, &proposal, sizeof bits);
-  if (bits > infinity_bits - 1)
-    bits = infinity_bits - 1; // the largest float, for a start
   for (;;) {
-    if (bits > 0) {
+    if (bits == 0) { // at zero the root's sign tells the side
+      const int root_sign = compare_root(e, s, dyadic{});
+      if (root_sign == 0)
+        return 0.0f;
+      if ((root_sign < 0) != negative) {
+        negative = !negative;
+        continue;
+      }
+    } else {
       const int below = compare_magnitude(bits - 1);
       if (below < 0 || (below == 0 && (bits & 1) != 0)) {
         --bits;
@@ -179,7 +186,7 @@ inline float rounded_root(const equation &e, int s, double near) {
     }
     break;
   }
-  bits |= root_sign < 0 ? 1u << 31 : 0;
+  bits |= negative ? 1u << 31 : 0;
   float root;
   std::memcpy(&root, &bits, sizeof root);
   return root;

@@ -60,8 +60,8 @@ struct decimal {
   int count = 0;
   bool dropped_nonzero = false;
   bool negative = false;
-  // Saturates long before it could overflow, at a magnitude that decides
-  // every result as surely as the exact one would.
+  // Saturates long before it could overflow. A number needs 10^15 digits,
+  // far beyond anything a read can take, before this changes its value.
   static constexpr std::int64_t saturation = 1'000'000'000'000'000;
   std::int64_t scale = 0;
 
