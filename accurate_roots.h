@@ -37,9 +37,10 @@ inline dyadic exact(float value) {
   std::uint32_t significand = (bits & 0x7fffff) | (biased != 0 ? 1u << 23 : 0);
   int exponent = (biased != 0 ? biased : 1) - 150;
   // Without its trailing zeros, so that the products stay short.
-  while (significand != 0 && (significand & 1) == 0) {
-    significand >>= 1;
-    ++exponent;
+  if (significand != 0) {
+    const int trailing = __builtin_ctz(significand);
+    significand >>= trailing;
+    exponent += trailing;
   }
   dyadic result;
   result.negative = bits >> 31 != 0;

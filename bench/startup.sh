@@ -34,9 +34,12 @@ instructions() { # program, arguments...
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
+# The least of five runs: the kernel's figure varies by a few pages.
 peak_kib() { # program, arguments...
-  /usr/bin/time -v "$@" <<<"$input" 2>&1 >/dev/null |
-    sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\).*/\1/p'
+  for _ in 1 2 3 4 5; do
+    /usr/bin/time -v "$@" <<<"$input" 2>&1 >/dev/null |
+      sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\).*/\1/p'
+  done | sort -n | head -1
 }
 
 floor_instructions=$(instructions "$hardware/startup_floor")
