@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints what quadratic needs to read a coefficient of 1 GiB, generated
 # through a pipe: its peak memory on four such inputs, and its reading rate
-# beside that of `wc -c` on the same pipe. It needs `time` (/usr/bin/time).
+# beside that of `wc -c` on the same pipe. It needs `time` (/usr/bin/time) and bc.
 # Usage: bench/reading.sh [size]   (default 1G, as head -c takes it)
 set -eu # the program exits 1 on these inputs: they are no coefficients
 cd "$(dirname "$0")/.."
