@@ -164,9 +164,12 @@ std::string printable(const std::string &input) {
 }
 
 // Names what a run ended with; a run that breaks the rules fails the test.
-std::string check_run(const std::string &input) {
-  const Outcome outcome = run_quadratic(input);
-  SCOPED_TRACE("input: " + printable(input));
+std::string check_run(const std::string &input, bool accurate) {
+  const Outcome outcome =
+      run_quadratic(input, {}, Stdout::captured,
+                    accurate ? std::vector<std::string>{"--accurate"}
+                             : std::vector<std::string>{});
+  SCOPED_TRACE("input: " + printable(input) + (accurate ? ", --accurate" : ""));
   EXPECT_EQ(outcome.signal, 0);
   EXPECT_EQ(outcome.out.compare(0, opening.size(), opening), 0) << outcome.out;
   if (outcome.exit_status == 0) {
@@ -193,7 +196,8 @@ TEST(Robustness, GeneratedInputsEndInAKnownWay) {
   InputGenerator generator;
   std::map<std::string, int> endings;
   for (int run = 0; run < runs && !HasFailure(); ++run)
-    ++endings[check_run(generator.next(run))];
+    // Every other run with the correctly rounded roots.
+    ++endings[check_run(generator.next(run), run % 2 == 1)];
 
   // The generator must have reached every ending for the check to mean
   // anything.
