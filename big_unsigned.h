@@ -21,18 +21,6 @@ struct big_unsigned {
     size = value != 0 ? 1 : 0;
   }
 
-  // A copy takes only the limbs in use.
-  big_unsigned(const big_unsigned &other) : size(other.size) {
-    for (int i = 0; i < size; ++i)
-      limbs[i] = other.limbs[i];
-  }
-  big_unsigned &operator=(const big_unsigned &other) {
-    size = other.size;
-    for (int i = 0; i < size; ++i)
-      limbs[i] = other.limbs[i];
-    return *this;
-  }
-
   bool is_zero() const { return size == 0; }
 
   int bit_length() const {

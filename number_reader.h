@@ -6,10 +6,11 @@
 
 #include "big_unsigned.h"
 #include "output.h"
+#include "soft_extended.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <cstring>
 
 enum class reading { number, end_of_input, not_a_number, out_of_range, error };
 
@@ -158,39 +159,16 @@ inline reading read_number(float &value) {
   return number.to_float(value) ? reading::number : reading::out_of_range;
 }
 
-// The value q * 2^exponent, where the nonzero remainder of an inexact q
-// is marked by `inexact`, rounded to a float.
+// The nonzero value q * 2^exponent, marked `inexact` where a nonzero
+// remainder was cut off, rounded to a float by the software extended
+// type's own rounding. The mark goes into the lowest of 64 bits: an
+// inexact q has at most 27 bits, so no rounding point lies between.
 inline bool round_to_float(std::uint64_t q, int exponent, bool inexact,
                            bool negative, float &value) {
-  int length = 0;
-  while (length < 64 && q >> length != 0)
-    ++length;
-  const int top = exponent + length - 1; // the weight of the leading bit
-  // 24 bits are kept, fewer below the normal range.
-  const int dropped = length - 24 + (top < -126 ? -126 - top : 0);
-  // Less than 64 bits are ever dropped: q has at most 27 bits unless it
-  // is an integer, and no quotient lies deeper than 2^-160.
-  std::uint64_t kept = q;
-  if (dropped > 0) {
-    kept = q >> dropped;
-    const std::uint64_t rest = q & ((std::uint64_t{1} << dropped) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
-    if (rest > half || (rest == half && (inexact || (kept & 1) != 0)))
-      ++kept;
-  } else {
-    kept <<= -dropped;
-  }
-  // A normal value's leading bit adds into the exponent field, so that a
-  // carry out of the significand moves the exponent up; a subnormal that
-  // rounds up becomes the smallest normal.
-  const std::uint64_t bits =
-      top < -126 ? kept : (static_cast<std::uint64_t>(top + 126) << 23) + kept;
-  if (bits >= 0x7f800000)
-    return false;
-  const auto single =
-      static_cast<std::uint32_t>(bits | (negative ? 1u << 31 : 0));
-  std::memcpy(&value, &single, sizeof value);
-  return true;
+  const int shift = __builtin_clzll(q);
+  value = static_cast<float>(soft_extended{negative, exponent - shift,
+                                           q << shift | (inexact ? 1 : 0)});
+  return !std::isinf(value);
 }
 
 inline bool decimal::to_float(float &value) {
