@@ -2,10 +2,14 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,9 +52,10 @@ std::string read_from_start(int fd) {
   return bytes;
 }
 
-// Runs quadratic on `in`, which it closes.
-Outcome run_on(int in, const std::optional<std::string> &exponent_digits,
-               Stdout destination, const std::vector<std::string> &arguments) {
+// Runs quadratic once on `in`, from where it stands.
+Outcome run_once(int in, const std::optional<std::string> &exponent_digits,
+                 Stdout destination,
+                 const std::vector<std::string> &arguments) {
   const int err = memory_file();
   int out = -1;
   if (destination == Stdout::captured)
@@ -64,9 +69,69 @@ Outcome run_on(int in, const std::optional<std::string> &exponent_digits,
   if (destination == Stdout::captured)
     outcome.out = from_native_line_ends(read_from_start(out));
   outcome.err = from_native_line_ends(read_from_start(err));
-  for (int fd : {in, out, err})
+  for (int fd : {out, err})
     if (fd >= 0)
       close(fd);
+  return outcome;
+}
+
+// A line that wine writes of its own: "wine: ...", "wine client error:
+// ...", or a message of its debug channels, "[pid:]class:channel:...".
+bool is_wine_line(std::string_view line) {
+  if (line.substr(0, 4) == "wine")
+    return true;
+  if (line.size() > 5 && line[4] == ':' &&
+      line.substr(0, 4).find_first_not_of("0123456789abcdef") ==
+          std::string_view::npos)
+    line.remove_prefix(5);
+  for (std::string_view kind : {"err:", "warn:", "fixme:", "trace:"})
+    if (line.substr(0, kind.size()) == kind)
+      return true;
+  return false;
+}
+
+// Every run of the program writes something, on one stream or the other,
+// or exits with 0 (a batch of blank lines). A failed run that wrote
+// nothing of its own is one that wine did not start.
+bool wine_did_not_start(const Outcome &outcome) {
+  if (outcome.exit_status == 0 || !outcome.out.empty())
+    return false;
+  std::string_view err = outcome.err;
+  while (!err.empty()) {
+    const std::size_t end = err.find('\n');
+    if (!is_wine_line(err.substr(0, end)))
+      return false;
+    err.remove_prefix(end == std::string_view::npos ? err.size() : end + 1);
+  }
+  return true;
+}
+
+bool launcher_is_wine() {
+  const char *setting = std::getenv("QUADRATIC_TEST_WINE");
+  return setting != nullptr && std::strcmp(setting, "1") == 0;
+}
+
+// Runs quadratic on `in`, which it closes. Under wine, a run that wine
+// did not start is run again, at most twice, and said so.
+Outcome run_on(int in, const std::string &input_shown,
+               const std::optional<std::string> &exponent_digits,
+               Stdout destination, const std::vector<std::string> &arguments) {
+  Outcome outcome = run_once(in, exponent_digits, destination, arguments);
+  for (int retry = 1;
+       retry <= 2 && launcher_is_wine() && wine_did_not_start(outcome) &&
+       lseek(in, 0, SEEK_SET) == 0;
+       ++retry) {
+    std::string shown_arguments;
+    for (const std::string &argument : arguments)
+      shown_arguments += " " + argument;
+    std::cerr << "wine did not start the program (arguments:" << shown_arguments
+              << ", input: " << input_shown << "; exit status "
+              << outcome.exit_status
+              << ", standard error: " << printable(outcome.err) << "); retry "
+              << retry << "\n";
+    outcome = run_once(in, exponent_digits, destination, arguments);
+  }
+  close(in);
   return outcome;
 }
 
@@ -120,11 +185,15 @@ pid_t start_quadratic(int in_fd, int out_fd, int err_fd,
   envp.push_back(nullptr);
   // The program under test is the one built beside the tests, unless
   // QUADRATIC_TEST_PROGRAM names another; QUADRATIC_TEST_LAUNCHER, when
-  // set, is the path of a command that runs it, such as an emulator.
+  // set, is a command that runs it, such as an emulator: a path and its
+  // arguments, separated by spaces.
   const char *program = std::getenv("QUADRATIC_TEST_PROGRAM");
   std::vector<std::string> command;
-  if (const char *launcher = std::getenv("QUADRATIC_TEST_LAUNCHER"))
-    command.emplace_back(launcher);
+  if (const char *launcher = std::getenv("QUADRATIC_TEST_LAUNCHER")) {
+    std::istringstream words(launcher);
+    for (std::string word; words >> word;)
+      command.push_back(word);
+  }
   command.emplace_back(program != nullptr ? program : QUADRATIC_BINARY);
   command.insert(command.end(), arguments.begin(), arguments.end());
   std::vector<char *> argv;
@@ -166,11 +235,23 @@ Outcome run_quadratic(const std::string &input,
   const int in = memory_file();
   write_all(in, input);
   check(lseek(in, 0, SEEK_SET) == 0, "lseek");
-  return run_on(in, exponent_digits, destination, arguments);
+  return run_on(in, printable(input), exponent_digits, destination, arguments);
 }
 
-Outcome run_quadratic_reading(const char *path) {
+Outcome run_quadratic_reading(const char *path,
+                              const std::vector<std::string> &arguments) {
   const int in = open(path, O_RDONLY | O_CLOEXEC);
   check(in >= 0, "open stdin");
-  return run_on(in, {}, Stdout::captured, {});
+  return run_on(in, std::string("< ") + path, {}, Stdout::captured, arguments);
+}
+
+std::string printable(const std::string &bytes) {
+  std::string text;
+  for (unsigned char byte : bytes.substr(0, 200)) {
+    char code[8];
+    std::snprintf(code, sizeof code, "\\x%02x", byte);
+    text += byte >= 32 && byte < 127 ? std::string(1, static_cast<char>(byte))
+                                     : std::string(code);
+  }
+  return bytes.size() > 200 ? text + "..." : text;
 }

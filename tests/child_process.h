@@ -24,7 +24,8 @@ Outcome run_quadratic(const std::string &input,
                       const std::vector<std::string> &arguments = {});
 
 // The same with standard input opened from `path`.
-Outcome run_quadratic_reading(const char *path);
+Outcome run_quadratic_reading(const char *path,
+                              const std::vector<std::string> &arguments = {});
 
 // Starts quadratic on the given descriptors (a negative out_fd closes its
 // standard output); the caller waits for it with wait_for().
@@ -42,3 +43,7 @@ std::string native_line_ends(const std::string &text);
 // What a Windows program wrote, with its CR LF taken for the newlines of
 // the expected texts; a lone LF is kept visibly, so that it fails.
 std::string from_native_line_ends(const std::string &text);
+
+// Bytes as a test shows them: the printable ones as they are, the others
+// as \xHH, and at most 200 of them.
+std::string printable(const std::string &bytes);

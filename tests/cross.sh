@@ -43,11 +43,22 @@ if [ "$arch" = win64 ]; then
     echo "$program imports: $imports" >&2
     exit 1
   fi
-  # Wine's messages would mix with the program's standard error; one
-  # server kept running spares each run its start.
-  export WINEDEBUG=-all QUADRATIC_TEST_LINE_ENDS=crlf
-  wineserver -p60 || true # fails only when one is running already
-  wine cmd /c exit >/dev/null 2>&1 || true # creates the prefix, once
+  # Wine's messages would mix with the program's standard error.
+  export WINEDEBUG=-all QUADRATIC_TEST_LINE_ENDS=crlf QUADRATIC_TEST_WINE=1
+  # The prefix is made first, and waited for: a server started before it
+  # exists fails, and without a kept server each program starts one that
+  # ends with it, so that the next program can meet a server going down
+  # ("recvmsg: Connection reset by peer"). Then one server is kept for
+  # all the suite's programs, and ended with the script.
+  [ -f "${WINEPREFIX:-$HOME/.wine}/system.reg" ] || wineboot -i >/dev/null 2>&1
+  wineserver -w
+  wineserver -p
+  trap 'status=$?; wineserver -k || true; exit $status' EXIT
+  # Without address-space randomisation: Debian's wine64 has no preloader
+  # to reserve the addresses Windows programs need, and now and then
+  # something the kernel placed at random takes them ("failed to map the
+  # shared user data").
+  emulator_path="$(command -v setarch) $(uname -m) -R $emulator_path"
 fi
 
 if [ "$arch" = i386 ]; then
