@@ -1,6 +1,6 @@
 // accurate_roots: the roots of a*x^2 + b*x + c = 0 for single-precision
-// coefficients, each the exact root rounded once to the nearest float,
-// ties to even.
+// coefficients, real or complex, each the exact root (or part of one)
+// rounded once to the nearest float, ties to even.
 //
 // Why it is exact: every float is a dyadic number, an integer times a
 // power of two, and so are the discriminant b^2 - 4ac, every midpoint
@@ -14,6 +14,7 @@
 #pragma once
 
 #include "big_unsigned.h"
+#include "roots.h"
 
 #include <cmath>
 #include <cstdint>
@@ -193,16 +194,33 @@ inline float rounded_root(const equation &e, int s, double near) {
   return root;
 }
 
-// How many real roots there are: 2, 1 (the double root, in x1) or 0.
-inline int solve(float a, float b, float c, float &x1, float &x2) {
+// The roots, as the default arithmetic gives them (roots.h), but each the
+// exact one rounded once. With `complex`, a negative discriminant gives
+// the real part -b/2a and the imaginary part sqrt(-D)/2a, each rounded
+// once: they are the roots of equations of the same kind, with D = 0 for
+// the one, and a = |a|, b = 0 and -D for the other.
+inline roots solve(float a, float b, float c, float &x1, float &x2,
+                   bool complex) {
   const equation e = exact_equation(a, b, c);
   const double wide_a = a, wide_b = b, wide_c = c;
   if (e.discriminant.is_zero()) {
     x1 = rounded_root(e, 1, -wide_b / (2 * wide_a));
-    return 1;
+    return roots::one;
   }
-  if (e.discriminant.negative)
-    return 0;
+  if (e.discriminant.negative) {
+    if (!complex)
+      return roots::none;
+    equation real_part = e;
+    real_part.discriminant = dyadic{};
+    x1 = rounded_root(real_part, 1, -wide_b / (2 * wide_a));
+    equation imaginary_part{e.a, dyadic{}, dyadic{}, -e.discriminant};
+    imaginary_part.a.negative = false;
+    const float magnitude = rounded_root(
+        imaginary_part, 1,
+        std::sqrt(-approximately(e.discriminant)) / (2 * std::fabs(wide_a)));
+    x2 = a < 0 ? -magnitude : magnitude;
+    return roots::complex_pair;
+  }
   // Proposals without cancellation: q / a is one root, c / q the other.
   const double root_of_d = std::sqrt(approximately(e.discriminant));
   const double q = -(wide_b + (b < 0 ? -root_of_d : root_of_d)) / 2;
@@ -210,7 +228,7 @@ inline int solve(float a, float b, float c, float &x1, float &x2) {
   const double added = b < 0 ? q / wide_a : wide_c / q;      // -b + sqrt(D)
   x1 = rounded_root(e, -1, subtracted);
   x2 = rounded_root(e, 1, added);
-  return 2;
+  return roots::two;
 }
 
 } // namespace accurate

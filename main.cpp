@@ -1,13 +1,18 @@
-// quadratic: asks for a, b and c and solves a*x^2 + b*x + c = 0 over the
-// reals. Coefficients, discriminant and roots are stored in IEEE single
+// quadratic: solves a*x^2 + b*x + c = 0 over the reals, or with --complex
+// over the complex numbers. It asks for a, b and c (the dialogue), takes
+// them as arguments, or reads a batch of equations, one a line.
+// Coefficients, discriminant and roots are stored in IEEE single
 // precision; every intermediate is carried in the x87 extended format, so
 // a given input always gives the same bytes on every platform. With
 // --accurate, the roots are instead the exact ones, each rounded once.
 
 #include "accurate_roots.h"
+#include "batch_input.h"
+#include "command_line.h"
 #include "number_reader.h"
 #include "number_writer.h"
 #include "output.h"
+#include "roots.h"
 
 #include <cfloat>
 #include <cmath>
@@ -32,46 +37,234 @@ using std::sqrt; // long double's; the soft type's is found beside it
 
 float a = 0, b = 0, c = 0, delta = 0, x1 = 0, x2 = 0;
 
-// Reads one coefficient. One that cannot be read ends the run with a
-// message: going on with a stand-in value would report a result for an
-// equation nobody typed.
-static bool read_coefficient(float &coefficient, char name) {
-  const char text_of_name[] = {name, '\0'};
-  switch (read_number(coefficient)) {
-  case reading::number:
-    return true;
-  case reading::error:
-    output::error_line("blad: nie mozna czytac ze standardowego wejscia");
-    return false;
+static const char not_quadratic[] =
+    "a jest rowne 0. to nie jest rownanie kwadratowe.";
+
+// What is wrong with a coefficient, as every error line says it: the
+// pieces after "blad: ".
+struct problem {
+  char name[2];
+  const char *first, *second, *third;
+};
+
+static problem problem_with(reading outcome, char coefficient) {
+  problem p{{coefficient, '\0'}, "", "", ""};
+  switch (outcome) {
   case reading::end_of_input:
-    output::error_line("blad: brak wspolczynnika ", text_of_name);
-    return false;
+    p.first = "brak wspolczynnika ";
+    p.second = p.name;
+    break;
   case reading::not_a_number:
-    output::error_line("blad: wspolczynnik ", text_of_name, " nie jest liczba");
-    return false;
+    p.first = "wspolczynnik ";
+    p.second = p.name;
+    p.third = " nie jest liczba";
+    break;
   case reading::out_of_range:
-    output::error_line("blad: wspolczynnik ", text_of_name, " poza zakresem");
+    p.first = "wspolczynnik ";
+    p.second = p.name;
+    p.third = " poza zakresem";
+    break;
+  case reading::text_after:
+    p.first = "tekst po wspolczynniku ";
+    p.second = p.name;
+    break;
+  case reading::number:
+  case reading::error:
+    break;
+  }
+  return p;
+}
+
+static const char read_error[] =
+    "blad: nie mozna czytac ze standardowego wejscia";
+
+// Reads one coefficient of the dialogue. One that cannot be read ends the
+// run with a message: going on with a stand-in value would report a
+// result for an equation nobody typed.
+static bool read_coefficient(float &coefficient, char name) {
+  const reading outcome = read_number(coefficient);
+  if (outcome == reading::number)
+    return true;
+  if (outcome == reading::error) {
+    output::error_line(read_error);
     return false;
   }
+  const problem p = problem_with(outcome, name);
+  output::error_line("blad: ", p.first, p.second, p.third);
   return false;
+}
+
+// The default arithmetic. The discriminant is formed in the extended
+// format and rounded to single precision once, when stored; the outcome
+// is chosen on delta. Each root is formed in the extended format and
+// rounded once, when stored.
+static roots solve_in_extended(bool complex) {
+  const extended wide_delta =
+      extended{b} * extended{b} - (extended{4.0f} * extended{a}) * extended{c};
+  delta = static_cast<float>(wide_delta);
+
+  const extended two_a = extended{a} + extended{a};
+  if (delta > 0 && std::isinf(delta)) {
+    // delta overflowed, but the roots need not have: take them from
+    // the extended discriminant, and get the root that would suffer
+    // cancellation from the product of the roots, c / a.
+    const extended s = sqrt(wide_delta);
+    if (b >= 0) {
+      const extended wide_x1 = (-extended{b} - s) / two_a;
+      x1 = static_cast<float>(wide_x1);
+      x2 = static_cast<float>(extended{c} / (extended{a} * wide_x1));
+    } else {
+      const extended wide_x2 = (s - extended{b}) / two_a;
+      x2 = static_cast<float>(wide_x2);
+      x1 = static_cast<float>(extended{c} / (extended{a} * wide_x2));
+    }
+    return roots::two;
+  }
+  if (delta > 0) {
+    const extended s = sqrt(extended{delta});
+    x1 = static_cast<float>((-extended{b} - s) / two_a);
+    x2 = static_cast<float>((s - extended{b}) / two_a);
+    return roots::two;
+  }
+  if (delta == 0) {
+    x1 = static_cast<float>(-extended{b} / two_a);
+    return roots::one;
+  }
+  if (!complex)
+    return roots::none;
+  // Where delta overflowed to -inf, the extended discriminant serves.
+  const extended minus_delta =
+      std::isinf(delta) ? -wide_delta : -extended{delta};
+  x1 = static_cast<float>(-extended{b} / two_a);
+  x2 = static_cast<float>(sqrt(minus_delta) / two_a);
+  return roots::complex_pair;
+}
+
+static roots solve(const command_line &options) {
+  if (options.accurate)
+    return accurate::solve(a, b, c, x1, x2, options.complex);
+  return solve_in_extended(options.complex);
+}
+
+// Writes what solve() found. The dialogue ends "brak rozwiazan" without a
+// newline; the other runs write whole lines.
+static void write_roots(roots found, bool whole_line) {
+  switch (found) {
+  case roots::two:
+    output::text("x1 = ");
+    write_number(x1);
+    output::text(" v x2 = ");
+    write_number(x2);
+    output::text("\n");
+    return;
+  case roots::one:
+    output::text("x = ");
+    write_number(x1);
+    output::text("\n");
+    return;
+  case roots::none:
+    output::text("brak rozwiazan");
+    if (whole_line)
+      output::text("\n");
+    return;
+  case roots::complex_pair: {
+    // x1 is the root with -i*sqrt(-delta)/2a: it carries the sign that x2
+    // does not. A zero real part is written 0, whatever its sign.
+    const bool negative_a = std::signbit(x2);
+    const float real = x1 == 0 ? 0.0f : x1, imaginary = std::fabs(x2);
+    for (const char *root : {"x1 = ", " v x2 = "}) {
+      output::text(root);
+      write_number(real);
+      output::text((root[1] == '1') != negative_a ? " - " : " + ");
+      write_number(imaginary);
+      output::text("i");
+    }
+    output::text("\n");
+    return;
+  }
+  }
+}
+
+// The answer to a, b and c as one line: the refusal when a is zero.
+static void write_answer_line(const command_line &options) {
+  if (a == 0) {
+    output::text(not_quadratic);
+    output::text("\n");
+    return;
+  }
+  write_roots(solve(options), true);
 }
 
 // Output is buffered: only a flush tells whether it arrived, and a run
 // whose output was lost has failed.
-static int finish() {
+static int finish(int status = 0) {
   if (output::flush())
-    return 0;
+    return status;
   output::error_line("blad: nie mozna zapisac na standardowe wyjscie");
   return 1;
 }
 
+// quadratic A B C: the answer alone, and nothing read. All three are
+// checked, also when a is zero.
+static int solve_arguments(const command_line &options) {
+  float *const coefficients[] = {&a, &b, &c};
+  for (int i = 0; i < 3; ++i) {
+    const reading outcome =
+        number_from_text(options.coefficients[i], *coefficients[i]);
+    if (outcome != reading::number) {
+      const problem p = problem_with(outcome, "abc"[i]);
+      output::error_line("blad: ", p.first, p.second, p.third);
+      return 1;
+    }
+  }
+  write_answer_line(options);
+  return finish();
+}
+
+// quadratic --batch: a line of output for every line of input that is
+// not blank. A line that cannot be solved gets its error as its output
+// line, and with its number on standard error; the batch goes on.
+static int solve_batch(const command_line &options) {
+  float *const coefficients[] = {&a, &b, &c};
+  long long line_number = 0;
+  int status = 0;
+  batch::line_reading line;
+  while (batch::read_line(coefficients, line_number, line)) {
+    if (line.outcome == reading::error) {
+      output::error_line(read_error);
+      return 1;
+    }
+    if (line.outcome == reading::number) {
+      write_answer_line(options);
+    } else {
+      const problem p = problem_with(line.outcome, line.coefficient);
+      output::text("blad: ");
+      for (const char *piece : {p.first, p.second, p.third})
+        output::text(piece);
+      output::text("\n");
+      char digits[24];
+      output::error_line("blad: wiersz ", integer_text(line_number, digits),
+                         ": ", p.first, p.second, p.third);
+      status = 1;
+    }
+    if (output::failed)
+      break;
+  }
+  return finish(status);
+}
+
 static const char help[] =
-    "Uzycie: quadratic [--accurate | --help | --version]\n"
-    "Pyta o wspolczynniki a, b i c rownania a*x^2 + b*x + c = 0 i wypisuje\n"
-    "jego pierwiastki rzeczywiste.\n"
+    "Uzycie: quadratic [--accurate] [--complex] [A B C]\n"
+    "       quadratic [--accurate] [--complex] --batch\n"
+    "       quadratic --help | --version\n"
+    "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
+    "i c; podane jako A B C wypisuje od razu sam wynik.\n"
     "\n"
     "  --accurate  pierwiastki dokladne, kazdy zaokraglony raz do pojedynczej\n"
     "              precyzji\n"
+    "  --complex   pierwiastki zespolone, gdy wyroznik jest ujemny\n"
+    "  --batch     czyta ze standardowego wejscia rownania, po jednym w\n"
+    "              wierszu (a b c), i wypisuje wynik kazdego w jednym wierszu\n"
     "  --help      wypisuje ten opis\n"
     "  --version   wypisuje wersje programu\n";
 
@@ -81,36 +274,32 @@ static const char version[] =
     "Licencja MIT: wolno uzywac, zmieniac i rozpowszechniac, bez gwarancji.\n";
 
 int main(int argc, char **argv) {
-  // One option at most. A mistyped one must not run the other arithmetic.
-  bool accurate = false;
-  if (argc > 2) {
-    output::error_line("blad: zbedny argument \"", argv[2],
-                       "\" (zobacz: quadratic --help)");
+  // A mistyped option must not run the other arithmetic: it ends the run.
+  const command_line options = read_command_line(argc, argv);
+  if (options.error[0] != nullptr) {
+    output::error_line(options.error[0], options.error[1], options.error[2]);
     return 2;
   }
-  if (argc == 2) {
-    if (std::strcmp(argv[1], "--help") == 0) {
-      output::text(help);
-      return finish();
-    }
-    if (std::strcmp(argv[1], "--version") == 0) {
-      output::text(version);
-      return finish();
-    }
-    if (std::strcmp(argv[1], "--accurate") != 0) {
-      output::error_line("blad: nieznany argument \"", argv[1],
-                         "\" (zobacz: quadratic --help)");
-      return 2;
-    }
-    accurate = true;
+  if (options.help) {
+    output::text(help);
+    return finish();
   }
+  if (options.version) {
+    output::text(version);
+    return finish();
+  }
+  if (options.batch)
+    return solve_batch(options);
+  if (options.coefficient_count == 3)
+    return solve_arguments(options);
 
+  // The dialogue.
   output::text("Podaj wspolczynniki:\n"
                "a=");
   if (!read_coefficient(a, 'a'))
     return 1;
   if (a == 0) {
-    output::text("a jest rowne 0. to nie jest rownanie kwadratowe.");
+    output::text(not_quadratic);
     return finish();
   }
   output::text("b=");
@@ -119,56 +308,6 @@ int main(int argc, char **argv) {
   output::text("c=");
   if (!read_coefficient(c, 'c'))
     return 1;
-
-  int real_roots; // 2, 1 (the double root, in x1) or 0
-  if (accurate) {
-    real_roots = accurate::solve(a, b, c, x1, x2);
-  } else {
-    // The discriminant is formed in the extended format and rounded to
-    // single precision once, when stored; the outcome is chosen on delta.
-    const extended wide_delta = extended{b} * extended{b} -
-                                (extended{4.0f} * extended{a}) * extended{c};
-    delta = static_cast<float>(wide_delta);
-
-    const extended two_a = extended{a} + extended{a};
-    if (delta > 0 && std::isinf(delta)) {
-      // delta overflowed, but the roots need not have: take them from
-      // the extended discriminant, and get the root that would suffer
-      // cancellation from the product of the roots, c / a.
-      const extended s = sqrt(wide_delta);
-      if (b >= 0) {
-        const extended wide_x1 = (-extended{b} - s) / two_a;
-        x1 = static_cast<float>(wide_x1);
-        x2 = static_cast<float>(extended{c} / (extended{a} * wide_x1));
-      } else {
-        const extended wide_x2 = (s - extended{b}) / two_a;
-        x2 = static_cast<float>(wide_x2);
-        x1 = static_cast<float>(extended{c} / (extended{a} * wide_x2));
-      }
-    } else if (delta > 0) {
-      const extended s = sqrt(extended{delta});
-      x1 = static_cast<float>((-extended{b} - s) / two_a);
-      x2 = static_cast<float>((s - extended{b}) / two_a);
-    } else if (delta == 0) {
-      x1 = static_cast<float>(-extended{b} / two_a);
-    }
-    real_roots = delta > 0 ? 2 : delta == 0 ? 1 : 0;
-  }
-
-  if (real_roots == 2) {
-    output::text("x1 = ");
-    write_number(x1);
-    output::text(" v x2 = ");
-    write_number(x2);
-    output::text("\n");
-    return finish();
-  }
-  if (real_roots == 1) {
-    output::text("x = ");
-    write_number(x1);
-    output::text("\n");
-    return finish();
-  }
-  output::text("brak rozwiazan");
+  write_roots(solve(options), false);
   return finish();
 }

@@ -1,7 +1,7 @@
-// number_reader: reads one coefficient from standard input's bytes, by the
-// rules of C++'s formatted extraction of a float in the classic locale,
-// and rounds it to single precision itself. Memory stays bounded whatever
-// the length of the number.
+// number_reader: reads a coefficient, from standard input's bytes or from
+// a text such as an argument, by the rules of C++'s formatted extraction
+// of a float in the classic locale, and rounds it to single precision
+// itself. Memory stays bounded whatever the length of the number.
 #pragma once
 
 #include "big_unsigned.h"
@@ -11,45 +11,61 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
-enum class reading { number, end_of_input, not_a_number, out_of_range, error };
+// What reading a coefficient gave. `text_after` is for a batch line
+// whose c is followed by more text.
+enum class reading {
+  number,
+  end_of_input,
+  not_a_number,
+  out_of_range,
+  error,
+  text_after
+};
 
-namespace input {
+constexpr int no_byte = -1; // what peek() gives at the end or after an error
 
-inline char buffer[65536]; // pages are touched only as input fills them
-inline std::size_t next = 0, end = 0;
-inline bool at_end = false, failed = false;
+// Standard input, a buffer at a time.
+struct standard_input {
+  static inline char buffer[65536]; // pages are touched as input fills them
+  static inline std::size_t next = 0, end = 0;
+  static inline bool at_end = false, read_failed = false;
 
-constexpr int none = -1; // what peek() gives at the end or after an error
-
-// The byte that comes next, left in place. Before the program waits for
-// input, what it wrote so far reaches the screen.
-inline int peek() {
-  if (next == end && !at_end && !failed) {
-    output::flush();
-    auto count = read(0, buffer, sizeof buffer);
-    while (count < 0 && errno == EINTR)
-      count = read(0, buffer, sizeof buffer);
-    failed = count < 0;
-    at_end = count == 0;
-    next = 0;
-    end = count > 0 ? static_cast<std::size_t>(count) : 0;
+  // The byte that comes next, left in place. Before the program waits for
+  // input, what it wrote so far reaches the screen.
+  static int peek() {
+    if (next == end && !at_end && !read_failed) {
+      output::flush();
+      auto count = read(0, buffer, sizeof buffer);
+      while (count < 0 && errno == EINTR)
+        count = read(0, buffer, sizeof buffer);
+      read_failed = count < 0;
+      at_end = count == 0;
+      next = 0;
+      end = count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+    return next < end ? static_cast<unsigned char>(buffer[next]) : no_byte;
   }
-  return next < end ? static_cast<unsigned char>(buffer[next]) : none;
-}
+  static void advance(std::size_t count = 1) { next += count; }
+  // The bytes from the next one on that are at hand without a read.
+  static const char *here() { return buffer + next; }
+  static std::size_t at_hand() { return end - next; }
+  static bool failed() { return read_failed; }
+};
 
-inline void advance() { ++next; }
+// A piece of memory, such as an argument, read by the same rules.
+struct memory_text {
+  const char *next, *end;
 
-// The bytes from the next one on that are digits, as far as the buffer
-// holds them: a long number is taken a buffer at a time, not byte by byte.
-inline std::size_t digits_in_buffer() {
-  std::size_t last = next;
-  while (last < end && buffer[last] >= '0' && buffer[last] <= '9')
-    ++last;
-  return last - next;
-}
-
-} // namespace input
+  int peek() const {
+    return next < end ? static_cast<unsigned char>(*next) : no_byte;
+  }
+  void advance(std::size_t count = 1) { next += count; }
+  const char *here() const { return next; }
+  std::size_t at_hand() const { return static_cast<std::size_t>(end - next); }
+  bool failed() const { return false; }
+};
 
 // A decimal number as digits * 10^scale. Only the first 120 significant
 // digits are kept, and a mark for any nonzero digit after them: no float
@@ -101,62 +117,86 @@ inline bool is_space(int byte) {
 
 inline bool is_digit(int byte) { return byte >= '0' && byte <= '9'; }
 
-// Skips white space, then takes the longest text that can begin a
-// number: a sign, digits with at most one full stop, and, after a digit,
-// an exponent. The byte after it stays for the next read.
-inline reading read_number(float &value) {
-  while (is_space(input::peek()))
-    while (input::next < input::end && is_space(input::buffer[input::next]))
-      input::advance();
-  if (input::failed)
-    return reading::error;
-  if (input::peek() == input::none)
-    return reading::end_of_input;
+// The digits from the next byte on, as far as they are at hand: a long
+// number is taken a buffer at a time, not byte by byte.
+template <class Text> std::size_t digits_at_hand(const Text &text) {
+  const char *const first = text.here();
+  const char *last = first;
+  const char *const end = first + text.at_hand();
+  while (last < end && is_digit(*last))
+    ++last;
+  return static_cast<std::size_t>(last - first);
+}
 
+// Takes the longest text that can begin a number: a sign, digits with at
+// most one full stop, and, after a digit, an exponent. The byte after it
+// stays for the next read.
+template <class Text> reading scan_number(Text &text, float &value) {
   decimal number;
-  int byte = input::peek();
+  int byte = text.peek();
   if (byte == '+' || byte == '-') {
     number.negative = byte == '-';
-    input::advance();
+    text.advance();
   }
   bool has_digits = false, after_point = false;
   for (;;) {
-    byte = input::peek();
+    byte = text.peek();
     if (is_digit(byte)) {
       has_digits = true;
-      const std::size_t length = input::digits_in_buffer();
-      number.add_digits(input::buffer + input::next, length, after_point);
-      input::next += length;
+      const std::size_t length = digits_at_hand(text);
+      number.add_digits(text.here(), length, after_point);
+      text.advance(length);
     } else if (byte == '.' && !after_point) {
       after_point = true;
-      input::advance();
+      text.advance();
     } else {
       break;
     }
   }
   bool exponent_complete = true;
   if (has_digits && (byte == 'e' || byte == 'E')) {
-    input::advance();
-    byte = input::peek();
+    text.advance();
+    byte = text.peek();
     const bool exponent_negative = byte == '-';
     if (byte == '+' || byte == '-')
-      input::advance();
+      text.advance();
     exponent_complete = false;
     std::int64_t exponent = 0;
-    while (is_digit(input::peek())) {
+    while (is_digit(text.peek())) {
       exponent_complete = true;
-      const std::size_t length = input::digits_in_buffer();
+      const std::size_t length = digits_at_hand(text);
       for (std::size_t i = 0; i < length && exponent < decimal::saturation; ++i)
-        exponent = exponent * 10 + (input::buffer[input::next + i] - '0');
-      input::next += length;
+        exponent = exponent * 10 + (text.here()[i] - '0');
+      text.advance(length);
     }
     number.move_point(exponent_negative ? -exponent : exponent);
   }
-  if (input::failed)
+  if (text.failed())
     return reading::error;
   if (!has_digits || !exponent_complete)
     return reading::not_a_number;
   return number.to_float(value) ? reading::number : reading::out_of_range;
+}
+
+// The dialogue's read from standard input: white space, newlines
+// included, is skipped, and several numbers may stand on one line.
+inline reading read_number(float &value) {
+  standard_input in;
+  while (is_space(in.peek()))
+    while (in.at_hand() > 0 && is_space(*in.here()))
+      in.advance();
+  if (in.failed())
+    return reading::error;
+  if (in.peek() == no_byte)
+    return reading::end_of_input;
+  return scan_number(in, value);
+}
+
+// A whole text as one number, with nothing before or after it.
+inline reading number_from_text(const char *text, float &value) {
+  memory_text in{text, text + std::strlen(text)};
+  const reading result = scan_number(in, value);
+  return in.peek() == no_byte ? result : reading::not_a_number;
 }
 
 // The nonzero value q * 2^exponent, marked `inexact` where a nonzero

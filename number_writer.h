@@ -131,3 +131,14 @@ inline void write_number(float value) {
   }
   output::text(text, static_cast<std::size_t>(end - text));
 }
+
+// The decimal digits of `value`, at the end of `text`.
+inline const char *integer_text(unsigned long long value, char (&text)[24]) {
+  char *first = text + sizeof text - 1;
+  *first = '\0';
+  do {
+    *--first = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  return first;
+}

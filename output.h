@@ -52,10 +52,9 @@ inline void text(const char *line) { text(line, std::strlen(line)); }
 
 // Writes one line of its pieces to standard error. Standard output comes
 // first, so that what was asked stays before it.
-inline void error_line(const char *first, const char *second = "",
-                       const char *third = "") {
+template <class... Pieces> void error_line(Pieces... pieces) {
   flush();
-  for (const char *piece : {first, second, third, "\n"})
+  for (const char *piece : {static_cast<const char *>(pieces)..., "\n"})
     write_all(2, piece, std::strlen(piece));
 }
 

@@ -1,7 +1,7 @@
-// The correctly rounded roots against an independent exact computation:
-// GMP's integers, an integer square root with its remainder, and a
-// rounding of the exact quotient done here, on generated equations of the
-// kinds that are hard to get right.
+// The correctly rounded roots, real and complex, against an independent
+// exact computation: GMP's integers, an integer square root with its
+// remainder, and a rounding of the exact quotient done here, on generated
+// equations of the kinds that are hard to get right.
 
 #include "accurate_roots.h"
 
@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -93,18 +95,23 @@ float expected_root(const mpz_class &A, const mpz_class &B, const mpz_class &D,
 }
 
 struct Expected {
-  int real_roots;
+  roots found;
   float x1, x2;
 };
 
+// With a negative discriminant, the real part -B/2A and the imaginary
+// part of the root with +i, sqrt(-D)/2A.
 Expected expected_solution(float a, float b, float c) {
   const mpz_class A = scaled(a), B = scaled(b), C = scaled(c);
   const mpz_class D = B * B - 4 * A * C;
-  if (D < 0)
-    return {0, 0, 0};
+  if (D < 0) {
+    const float imaginary = expected_root(abs(A), 0, -D, 1);
+    return {roots::complex_pair, expected_root(A, B, 0, 1),
+            A < 0 ? -imaginary : imaginary};
+  }
   if (D == 0)
-    return {1, expected_root(A, B, D, 1), 0};
-  return {2, expected_root(A, B, D, -1), expected_root(A, B, D, 1)};
+    return {roots::one, expected_root(A, B, D, 1), 0};
+  return {roots::two, expected_root(A, B, D, -1), expected_root(A, B, D, 1)};
 }
 
 class Generator {
@@ -200,6 +207,26 @@ const std::vector<
                                     g.scaled_random(g.between(64, 127)),
                                     g.scaled_random(g.between(-149, 127))};
               }},
+             {"complex roots whose real part lies on a rounding midpoint",
+              [](Generator &g) {
+                // -b/2a is an odd multiple of 2^-150 when a is 1 and b an
+                // odd subnormal; c of a's sign makes the discriminant
+                // negative.
+                const float odd =
+                    static_cast<float>(2 * g.between(0, 1 << 22) + 1);
+                const float a = g.sign();
+                return Coefficients{
+                    a, g.sign() * std::ldexp(odd, -149),
+                    a * std::fabs(g.scaled_random(g.between(-149, 20)))};
+              }},
+             {"complex roots with a subnormal imaginary part",
+              [](Generator &g) {
+                // sqrt(-D)/2a is about sqrt(c/a), far below 2^-126.
+                const float a = g.scaled_random(g.between(100, 127));
+                const float c = g.scaled_random(g.between(-149, -120));
+                return Coefficients{a, g.scaled_random(g.between(-80, -40)),
+                                    (a < 0) == (c < 0) ? c : -c};
+              }},
              {"any coefficients", [](Generator &g) {
                 return Coefficients{g.any(), g.any(), g.any()};
               }}};
@@ -210,27 +237,32 @@ TEST(AccurateRoots, AreTheExactRootsRoundedOnce) {
   Generator generator;
   for (const auto &[kind, generate] : kinds) {
     SCOPED_TRACE(kind);
-    int outcomes[3] = {};
+    std::map<roots, int> outcomes;
     for (int i = 0; i < cases_per_kind; ++i) {
       const Coefficients k = generate(generator);
       if (k.a == 0 || !std::isfinite(k.b) || !std::isfinite(k.c))
         continue;
       float x1 = 0, x2 = 0;
-      const int real_roots = accurate::solve(k.a, k.b, k.c, x1, x2);
+      const roots found = accurate::solve(k.a, k.b, k.c, x1, x2, true);
       const Expected expected = expected_solution(k.a, k.b, k.c);
-      ++outcomes[expected.real_roots];
+      ++outcomes[expected.found];
       const auto shown = [&] {
         return testing::Message()
                << std::hexfloat << "a = " << k.a << ", b = " << k.b
                << ", c = " << k.c << ": got " << x1 << ", " << x2
                << "; expected " << expected.x1 << ", " << expected.x2;
       };
-      ASSERT_EQ(real_roots, expected.real_roots) << shown();
-      if (real_roots >= 1) {
-        ASSERT_EQ(bits_of(x1), bits_of(expected.x1)) << shown();
-      }
-      if (real_roots == 2) {
+      ASSERT_EQ(found, expected.found) << shown();
+      ASSERT_EQ(bits_of(x1), bits_of(expected.x1)) << shown();
+      if (found != roots::one) {
         ASSERT_EQ(bits_of(x2), bits_of(expected.x2)) << shown();
+      }
+      if (found == roots::complex_pair) {
+        // Without --complex, the same discriminant means no root.
+        ASSERT_EQ(accurate::solve(k.a, k.b, k.c, x1, x2, false), roots::none)
+            << shown();
+      }
+      if (found == roots::two) {
         // The exact comparisons settle the root from a proposal a few
         // units off, on either side, as well.
         const accurate::equation e = accurate::exact_equation(k.a, k.b, k.c);
@@ -243,8 +275,13 @@ TEST(AccurateRoots, AreTheExactRootsRoundedOnce) {
             << shown() << " from " << off;
       }
     }
-    std::cout << kind << ": " << outcomes[2] << " with two roots, "
-              << outcomes[1] << " with one, " << outcomes[0] << " with none\n";
+    std::cout << kind << ": " << outcomes[roots::two] << " with two roots, "
+              << outcomes[roots::one] << " with one, "
+              << outcomes[roots::complex_pair] << " with complex ones\n";
+    // Every kind of complex equation must have made some.
+    if (std::string(kind).find("complex") != std::string::npos) {
+      EXPECT_GT(outcomes[roots::complex_pair], cases_per_kind / 2);
+    }
   }
 }
 

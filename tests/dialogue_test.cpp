@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
@@ -61,15 +62,43 @@ Dialogue command_line(std::string name, std::vector<std::string> arguments,
   return {name, "1 -3 2\n", out, err, exit_status, {}, nullptr, arguments};
 }
 
+// Coefficients as arguments: the answer alone, and nothing read.
+Dialogue arguments(std::string name, std::vector<std::string> words,
+                   std::string out, int exit_status = 0, std::string err = "") {
+  return command_line(name, words, out, err, exit_status);
+}
+
+// Arguments that are refused before anything is solved.
+Dialogue refused_arguments(std::string name, std::vector<std::string> words,
+                           std::string err) {
+  return command_line(name, words, "", err + " (zobacz: quadratic --help)\n",
+                      2);
+}
+
+// A batch: `input` is read to its end, a line out for each line in.
+Dialogue batch(std::string name, std::string input, std::string out,
+               std::string err = "", std::vector<std::string> options = {}) {
+  options.insert(options.begin(), "--batch");
+  return {name, input, out, err, err.empty() ? 0 : 1, {}, nullptr, options};
+}
+
 const std::string help =
-    "Uzycie: quadratic [--accurate | --help | --version]\n"
-    "Pyta o wspolczynniki a, b i c rownania a*x^2 + b*x + c = 0 i wypisuje\n"
-    "jego pierwiastki rzeczywiste.\n"
+    "Uzycie: quadratic [--accurate] [--complex] [A B C]\n"
+    "       quadratic [--accurate] [--complex] --batch\n"
+    "       quadratic --help | --version\n"
+    "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
+    "i c; podane jako A B C wypisuje od razu sam wynik.\n"
     "\n"
     "  --accurate  pierwiastki dokladne, kazdy zaokraglony raz do pojedynczej\n"
     "              precyzji\n"
+    "  --complex   pierwiastki zespolone, gdy wyroznik jest ujemny\n"
+    "  --batch     czyta ze standardowego wejscia rownania, po jednym w\n"
+    "              wierszu (a b c), i wypisuje wynik kazdego w jednym wierszu\n"
     "  --help      wypisuje ten opis\n"
     "  --version   wypisuje wersje programu\n";
+
+const std::string long_midpoint =
+    "1.000000059604644775390625" + std::string(100000, '0');
 
 const std::vector<Dialogue> dialogues = {
     // Worked results.
@@ -212,6 +241,136 @@ const std::vector<Dialogue> dialogues = {
                  "blad: zbedny argument \"--help\" (zobacz: quadratic "
                  "--help)\n",
                  2),
+    refused_arguments("help_with_coefficients", {"--help", "1", "2", "3"},
+                      "blad: zbedny argument \"1\""),
+    refused_arguments("unknown_short_option", {"1", "2", "-x"},
+                      "blad: nieznany argument \"-x\""),
+    refused_arguments("option_twice", {"--complex", "1", "2", "3", "--complex"},
+                      "blad: argument \"--complex\" podany dwa razy"),
+    refused_arguments("one_coefficient", {"1"},
+                      "blad: potrzebne sa trzy wspolczynniki albo zaden"),
+    refused_arguments("two_coefficients", {"--accurate", "1", "2"},
+                      "blad: potrzebne sa trzy wspolczynniki albo zaden"),
+    refused_arguments("four_coefficients", {"1", "2", "3", "4"},
+                      "blad: potrzebne sa trzy wspolczynniki albo zaden"),
+    refused_arguments("help_after_double_dash_is_a_coefficient",
+                      {"--", "--help"},
+                      "blad: potrzebne sa trzy wspolczynniki albo zaden"),
+    refused_arguments("batch_with_coefficients", {"--batch", "1", "2", "3"},
+                      "blad: --batch nie przyjmuje wspolczynnikow"),
+
+    // Coefficients as arguments.
+    arguments("arguments_two_roots", {"1", "-3", "2"}, "x1 = 1 v x2 = 2\n"),
+    arguments("arguments_signed", {"+1", "-.5", "-0.5"},
+              "x1 = -0.5 v x2 = 1\n"),
+    arguments("arguments_after_double_dash", {"--", "-1", "3", "-2"},
+              "x1 = 2 v x2 = 1\n"),
+    arguments("options_among_coefficients", {"1", "--accurate", "-10000", "1"},
+              "x1 = 0.0001 v x2 = 10000\n"),
+    arguments("arguments_double_root", {"1", "2", "1"}, "x = -1\n"),
+    arguments("arguments_no_root_is_a_line", {"1", "0", "1"},
+              "brak rozwiazan\n"),
+    arguments("arguments_zero_a_is_a_line", {"0", "1", "1"},
+              not_quadratic + "\n"),
+    arguments("arguments_long_number", {long_midpoint, "-2", "1"}, "x = 1\n"),
+    arguments("argument_not_a_number", {"1", "x", "2"}, "", 1,
+              not_a_number('b')),
+    arguments("argument_with_text_after", {"1x", "2", "3"}, "", 1,
+              not_a_number('a')),
+    arguments("argument_with_space_before", {" 1", "2", "3"}, "", 1,
+              not_a_number('a')),
+    arguments("empty_argument", {"1", "2", ""}, "", 1, not_a_number('c')),
+    arguments("argument_beyond_range", {"1", "2", "-1e39"}, "", 1,
+              out_of_range('c')),
+    arguments("argument_after_double_dash_not_a_number",
+              {"--", "1", "-inf", "1"}, "", 1, not_a_number('b')),
+    arguments("arguments_checked_when_a_is_zero", {"0", "2", "x"}, "", 1,
+              not_a_number('c')),
+    arguments("first_bad_argument_named", {"y", "1e39", "x"}, "", 1,
+              not_a_number('a')),
+
+    // Complex roots, the same in both arithmetics.
+    arguments("complex", {"--complex", "1", "2", "5"},
+              "x1 = -1 - 2i v x2 = -1 + 2i\n"),
+    arguments("complex_zero_real_part", {"--complex", "1", "0", "1"},
+              "x1 = 0 - 1i v x2 = 0 + 1i\n"),
+    arguments("complex_zero_real_part_from_negative_zero_b",
+              {"--complex", "1", "-0", "1"}, "x1 = 0 - 1i v x2 = 0 + 1i\n"),
+    arguments("complex_negative_a_swaps_signs", {"--complex", "-1", "0", "-4"},
+              "x1 = 0 + 2i v x2 = 0 - 2i\n"),
+    arguments("complex_halves", {"2", "2", "1", "--complex"},
+              "x1 = -0.5 - 0.5i v x2 = -0.5 + 0.5i\n"),
+    arguments("complex_imaginary_part_subnormal",
+              {"--complex", "1e38", "0", "1e-40"},
+              "x1 = 0 - 9.99997e-040i v x2 = 0 + 9.99997e-040i\n"),
+    arguments("complex_imaginary_part_beyond_range",
+              {"--complex", "1e-45", "0", "1e38"},
+              "x1 = 0 - infi v x2 = 0 + infi\n"),
+    arguments("complex_discriminant_below_range",
+              {"--complex", "1e30", "0", "1e30"},
+              "x1 = 0 - 1i v x2 = 0 + 1i\n"),
+    arguments("complex_real_roots_unchanged", {"--complex", "1", "-3", "2"},
+              "x1 = 1 v x2 = 2\n"),
+    arguments("complex_accurate", {"--complex", "--accurate", "1", "2", "5"},
+              "x1 = -1 - 2i v x2 = -1 + 2i\n"),
+    arguments("complex_accurate_zero_real_part",
+              {"--accurate", "--complex", "1", "0", "1"},
+              "x1 = 0 - 1i v x2 = 0 + 1i\n"),
+    arguments("complex_accurate_negative_a",
+              {"--accurate", "--complex", "-1", "0", "-4"},
+              "x1 = 0 + 2i v x2 = 0 - 2i\n"),
+    arguments("complex_accurate_halves",
+              {"--accurate", "--complex", "2", "2", "1"},
+              "x1 = -0.5 - 0.5i v x2 = -0.5 + 0.5i\n"),
+    arguments("complex_accurate_imaginary_part_subnormal",
+              {"--accurate", "--complex", "1e38", "0", "1e-40"},
+              "x1 = 0 - 9.99997e-040i v x2 = 0 + 9.99997e-040i\n"),
+    arguments("complex_accurate_imaginary_part_beyond_range",
+              {"--accurate", "--complex", "1e-45", "0", "1e38"},
+              "x1 = 0 - infi v x2 = 0 + infi\n"),
+    {"complex_dialogue",
+     "1 2 5\n",
+     opening + "b=c=x1 = -1 - 2i v x2 = -1 + 2i\n",
+     "",
+     0,
+     {},
+     nullptr,
+     {"--complex"}},
+
+    // A batch of equations.
+    batch("batch", "1 -3 2\n1 2 1\n1 0 1\n0 1 1\n",
+          "x1 = 1 v x2 = 2\nx = -1\nbrak rozwiazan\n" + not_quadratic + "\n"),
+    batch("batch_empty", "", ""),
+    batch("batch_blank_lines", "\n \t\n1 2 1\n\r\n\n", "x = -1\n"),
+    batch("batch_crlf", "1 -3 2\r\n1 2 1\r\n", "x1 = 1 v x2 = 2\nx = -1\n"),
+    batch("batch_no_final_newline", "1 -3 2\n\t1\t2\t1  ",
+          "x1 = 1 v x2 = 2\nx = -1\n"),
+    batch("batch_long_line", long_midpoint + " -2 1\n", "x = 1\n"),
+    batch("batch_bad_lines_counted_with_blank_ones",
+          "\n1 -3 2\n\n1x 2 3\n1 2 1\n",
+          "x1 = 1 v x2 = 2\nblad: wspolczynnik a nie jest liczba\nx = -1\n",
+          "blad: wiersz 4: wspolczynnik a nie jest liczba\n"),
+    batch("batch_missing_coefficient", "1 2\n", "blad: brak wspolczynnika c\n",
+          "blad: wiersz 1: brak wspolczynnika c\n"),
+    batch("batch_coefficient_beyond_range", "1 1e39 x\n",
+          "blad: wspolczynnik b poza zakresem\n",
+          "blad: wiersz 1: wspolczynnik b poza zakresem\n"),
+    batch("batch_text_after_c", "1 -3 2 4\n1 2 1\n",
+          "blad: tekst po wspolczynniku c\nx = -1\n",
+          "blad: wiersz 1: tekst po wspolczynniku c\n"),
+    batch("batch_carriage_return_inside_a_line", "1 2\r1\n\r1 2 1\n",
+          "blad: wspolczynnik b nie jest liczba\n"
+          "blad: wspolczynnik a nie jest liczba\n",
+          "blad: wiersz 1: wspolczynnik b nie jest liczba\n"
+          "blad: wiersz 2: wspolczynnik a nie jest liczba\n"),
+    batch("batch_zero_a_checks_the_rest", "0 1 x\n",
+          "blad: wspolczynnik c nie jest liczba\n",
+          "blad: wiersz 1: wspolczynnik c nie jest liczba\n"),
+    batch("batch_accurate", "1 -10000 1\n", "x1 = 0.0001 v x2 = 10000\n", "",
+          {"--accurate"}),
+    batch("batch_complex", "1 2 5\n1 -3 2\n",
+          "x1 = -1 - 2i v x2 = -1 + 2i\nx1 = 1 v x2 = 2\n", "", {"--complex"}),
+    {"batch_unreadable_input", "", "", read_error, 1, {}, "/", {"--batch"}},
 
     // The correctly rounded roots, where single precision loses them.
     accurate(solved("small_root_kept", "1 -10000 1\n",
@@ -255,7 +414,7 @@ TEST_P(DialogueTest, WritesExactBytes) {
   const Dialogue &dialogue = GetParam();
   const Outcome outcome =
       dialogue.input_path != nullptr
-          ? run_quadratic_reading(dialogue.input_path)
+          ? run_quadratic_reading(dialogue.input_path, dialogue.arguments)
           : run_quadratic(dialogue.input, dialogue.exponent_digits,
                           Stdout::captured, dialogue.arguments);
   EXPECT_EQ(outcome.out, dialogue.out);
@@ -272,22 +431,34 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, DialogueTest, testing::ValuesIn(dialogues),
 // Output that cannot be written is a failure, whichever text was the last.
 TEST(LostOutput, IsReportedWithStatusOne) {
   const struct {
-    const char *input, *argument;
-  } runs[] = {{"1 -3 2", nullptr},     {"1 2 1", nullptr}, {"1 0 1", nullptr},
-              {"0", nullptr},          {"", "--help"},     {"", "--version"},
-              {"1 -3 2", "--accurate"}};
+    const char *input;
+    std::vector<std::string> arguments;
+  } runs[] = {{"1 -3 2", {}},
+              {"1 2 1", {}},
+              {"1 0 1", {}},
+              {"0", {}},
+              {"", {"--help"}},
+              {"", {"--version"}},
+              {"1 -3 2", {"--accurate"}},
+              {"", {"1", "-3", "2"}},
+              {"1 -3 2\n1 0 1\n", {"--batch"}},
+              {"1 2\n", {"--batch"}}};
   for (const auto &run : runs)
     for (Stdout destination : {Stdout::dev_full, Stdout::closed}) {
-      SCOPED_TRACE(std::string("input ") + run.input + " " +
-                   (run.argument != nullptr ? run.argument : "") +
+      std::string shown = std::string("input ") + run.input + ",";
+      for (const std::string &argument : run.arguments)
+        shown += " " + argument;
+      SCOPED_TRACE(shown +
                    (destination == Stdout::closed ? ", closed" : ", full"));
-      std::vector<std::string> arguments;
-      if (run.argument != nullptr)
-        arguments.emplace_back(run.argument);
       const Outcome outcome =
-          run_quadratic(run.input, {}, destination, arguments);
-      EXPECT_EQ(outcome.err,
-                "blad: nie mozna zapisac na standardowe wyjscie\n");
+          run_quadratic(run.input, {}, destination, run.arguments);
+      // A bad batch line is reported before the loss is noticed.
+      const std::string lost =
+          "blad: nie mozna zapisac na standardowe wyjscie\n";
+      EXPECT_GE(outcome.err.size(), lost.size());
+      EXPECT_EQ(outcome.err.substr(outcome.err.size() -
+                                   std::min(lost.size(), outcome.err.size())),
+                lost);
       EXPECT_EQ(outcome.exit_status, 1);
       EXPECT_EQ(outcome.signal, 0);
     }

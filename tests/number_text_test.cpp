@@ -108,8 +108,8 @@ void read_from(const std::string &text) {
   ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
   ASSERT_EQ(dup2(fd, 0), 0);
   close(fd);
-  input::next = input::end = 0;
-  input::at_end = input::failed = false;
+  standard_input::next = standard_input::end = 0;
+  standard_input::at_end = standard_input::read_failed = false;
 }
 
 // The exact decimal value of the midpoint between a float and the next
@@ -168,14 +168,17 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
     text += numbers[i] + (i % 3 == 0 ? "\n" : " ");
   read_from(text);
   for (const std::string &number : numbers) {
-    float value = 1;
+    // From standard input and, for arguments, from memory: one grammar.
+    float value = 1, from_memory = 1;
     const reading result = read_number(value);
+    ASSERT_EQ(number_from_text(number.c_str(), from_memory), result) << number;
     const float expected = std::strtof(number.c_str(), nullptr);
     if (std::isinf(expected)) {
       ASSERT_EQ(result, reading::out_of_range) << number;
     } else {
       ASSERT_EQ(result, reading::number) << number;
       ASSERT_EQ(bits_of(value), bits_of(expected)) << number;
+      ASSERT_EQ(bits_of(from_memory), bits_of(expected)) << number;
     }
   }
   float value;

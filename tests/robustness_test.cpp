@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -152,17 +153,6 @@ bool is_solved_ending(std::string_view ending) {
          is_number_text(ending.substr(split + between.size()));
 }
 
-std::string printable(const std::string &input) {
-  std::string text;
-  for (unsigned char byte : input.substr(0, 200)) {
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-    text += byte >= 32 && byte < 127 ? std::string(1, static_cast<char>(byte))
-                                     : std::string(escaped);
-  }
-  return input.size() > 200 ? text + "..." : text;
-}
-
 // Names what a run ended with; a run that breaks the rules fails the test.
 std::string check_run(const std::string &input, bool accurate) {
   const Outcome outcome =
@@ -187,7 +177,9 @@ std::string check_run(const std::string &input, bool accurate) {
             out_of_range(coefficient)})
         if (outcome.err == error)
           return error;
-  ADD_FAILURE() << "standard output: " << printable(outcome.out)
+  ADD_FAILURE() << "exit status " << outcome.exit_status << ", signal "
+                << outcome.signal
+                << "\nstandard output: " << printable(outcome.out)
                 << "\nstandard error: " << printable(outcome.err);
   return "broken";
 }
@@ -211,6 +203,96 @@ TEST(Robustness, GeneratedInputsEndInAKnownWay) {
     EXPECT_GT(endings[ending], 0) << ending;
   for (const auto &[ending, count] : endings)
     std::cout << count << "\t" << printable(ending) << "\n";
+}
+
+} // namespace
+
+namespace {
+
+// Coefficients as people type them: small integers, short decimals,
+// exponents, some negative, and now and then a zero.
+std::string typed_coefficient(std::mt19937 &random) {
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  std::string text = pick(0, 2) == 0 ? "-" : "";
+  switch (pick(0, 4)) {
+  case 0:
+    return text + std::to_string(pick(0, 3));
+  case 1:
+    return text + std::to_string(pick(0, 999));
+  case 2:
+    return text + std::to_string(pick(0, 99)) + "." +
+           std::to_string(pick(0, 999));
+  default:
+    return text + std::to_string(pick(1, 9)) + "." +
+           std::to_string(pick(0, 99)) + "e" + std::to_string(pick(-40, 37));
+  }
+}
+
+// The dialogue's last text, as a line of the other forms.
+std::string dialogue_result_line(const std::string &out) {
+  std::string result = out.substr(std::min(out.size(), opening.size()));
+  if (result.compare(0, 4, "b=c=") == 0)
+    result.erase(0, 4);
+  return result.empty() || result.back() != '\n' ? result + "\n" : result;
+}
+
+// The three forms give the same answer for the same coefficients: every
+// line of a batch is the argument form's output, which is the dialogue's
+// last text as a line.
+TEST(Forms, GiveTheSameAnswerLineForLine) {
+  std::mt19937 random(seed);
+  constexpr int equations = 100;
+  const std::vector<std::vector<std::string>> option_sets = {
+      {}, {"--accurate"}, {"--complex"}, {"--accurate", "--complex"}};
+  for (const std::vector<std::string> &options : option_sets) {
+    std::vector<std::vector<std::string>> coefficients;
+    std::string lines;
+    for (int i = 0; i < equations; ++i) {
+      coefficients.push_back({typed_coefficient(random),
+                              typed_coefficient(random),
+                              typed_coefficient(random)});
+      lines += coefficients.back()[0] + " " + coefficients.back()[1] + "\t" +
+               coefficients.back()[2] + "\n";
+    }
+    std::vector<std::string> batch_options = options;
+    batch_options.push_back("--batch");
+    const Outcome batch =
+        run_quadratic(lines, {}, Stdout::captured, batch_options);
+    ASSERT_EQ(batch.exit_status, 0) << batch.err;
+    std::size_t line_start = 0;
+    std::map<std::string, int> endings;
+    for (const std::vector<std::string> &equation : coefficients) {
+      std::vector<std::string> words = options;
+      words.insert(words.end(), equation.begin(), equation.end());
+      std::string shown;
+      for (const std::string &word : words)
+        shown += word + " ";
+      const Outcome arguments = run_quadratic("", {}, Stdout::captured, words);
+      const Outcome dialogue = run_quadratic(equation[0] + "\n" + equation[1] +
+                                                 "\n" + equation[2] + "\n",
+                                             {}, Stdout::captured, options);
+      const std::size_t line_end = batch.out.find('\n', line_start);
+      ASSERT_NE(line_end, std::string::npos) << shown;
+      const std::string batch_line =
+          batch.out.substr(line_start, line_end + 1 - line_start);
+      line_start = line_end + 1;
+      EXPECT_EQ(batch_line, arguments.out) << shown;
+      EXPECT_EQ(arguments.out, dialogue_result_line(dialogue.out)) << shown;
+      EXPECT_EQ(arguments.exit_status, 0) << shown;
+      ++endings[batch_line.find("i v") != std::string::npos
+                    ? "complex"
+                    : batch_line.substr(0, 3)];
+    }
+    EXPECT_EQ(line_start, batch.out.size());
+    // The generator must reach the refusal, two real roots, and a negative
+    // discriminant for the check to mean much.
+    const bool complex =
+        std::find(options.begin(), options.end(), "--complex") != options.end();
+    for (const char *ending : {"a j", "x1 ", complex ? "complex" : "bra"})
+      EXPECT_GT(endings[ending], 0) << ending;
+  }
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+// batch_input: reads a batch of equations from standard input, one a
+// line: a, b and c separated by spaces or tabs. A coefficient is read by
+// the dialogue's rules but must end at a space, a tab or the line end. A
+// CR before the LF belongs to the line end; the last line may lack its
+// LF. Lines of any length take the same memory.
+#pragma once
+
+#include "number_reader.h"
+
+#include <cstring>
+
+namespace batch {
+
+// What reading one line gave: `number` when a, b and c were all read;
+// otherwise what is wrong, with the coefficient it is about.
+struct line_reading {
+  reading outcome;
+  char coefficient;
+};
+
+inline bool is_blank(int byte) { return byte == ' ' || byte == '\t'; }
+
+enum class next_text { blank, line_end, other, stray_carriage_return };
+
+// What follows. A CR is taken when it is no line end, since whatever it
+// stands in is refused and the rest of the line skipped.
+inline next_text look_ahead(standard_input &in) {
+  const int byte = in.peek();
+  if (is_blank(byte))
+    return next_text::blank;
+  if (byte == '\n' || byte == no_byte)
+    return next_text::line_end;
+  if (byte != '\r')
+    return next_text::other;
+  in.advance();
+  const int after = in.peek();
+  return after == '\n' || after == no_byte ? next_text::line_end
+                                           : next_text::stray_carriage_return;
+}
+
+inline void skip_blanks(standard_input &in) {
+  while (is_blank(in.peek()))
+    while (in.at_hand() > 0 && is_blank(*in.here()))
+      in.advance();
+}
+
+// Up to and with the next LF, a buffer at a time.
+inline void skip_line(standard_input &in) {
+  while (in.peek() != no_byte) {
+    const void *newline = std::memchr(in.here(), '\n', in.at_hand());
+    if (newline != nullptr) {
+      in.advance(static_cast<std::size_t>(static_cast<const char *>(newline) -
+                                          in.here()) +
+                 1);
+      return;
+    }
+    in.advance(in.at_hand());
+  }
+}
+
+// Reads the next line that is not blank into the three coefficients, and
+// counts every line it passes in `line_number`. False at the end of the
+// input; a failed read is a line whose outcome is `error`.
+inline bool read_line(float *const (&coefficients)[3], long long &line_number,
+                      line_reading &line) {
+  standard_input in;
+  static constexpr char names[] = {'a', 'b', 'c'};
+  next_text before; // what stands where the next coefficient should
+  for (;;) {
+    if (in.peek() == no_byte) {
+      line = {reading::error, 'a'};
+      return in.failed();
+    }
+    ++line_number;
+    skip_blanks(in);
+    before = look_ahead(in);
+    if (before != next_text::line_end)
+      break;
+    skip_line(in); // a blank line
+  }
+  line = {reading::number, 'a'};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) {
+      skip_blanks(in);
+      before = look_ahead(in);
+    }
+    line.coefficient = names[i];
+    if (before == next_text::line_end) {
+      line.outcome = reading::end_of_input;
+    } else if (before == next_text::stray_carriage_return) {
+      line.outcome = reading::not_a_number;
+    } else {
+      line.outcome = scan_number(in, *coefficients[i]);
+      const next_text after = look_ahead(in);
+      if (line.outcome != reading::error && after != next_text::blank &&
+          after != next_text::line_end)
+        line.outcome = reading::not_a_number;
+    }
+    if (line.outcome != reading::number)
+      break;
+  }
+  if (line.outcome == reading::number) {
+    skip_blanks(in);
+    if (look_ahead(in) != next_text::line_end)
+      line.outcome = reading::text_after;
+  }
+  skip_line(in);
+  if (in.failed())
+    line.outcome = reading::error;
+  return true;
+}
+
+} // namespace batch

@@ -1,0 +1,82 @@
+// command_line: what the arguments ask for. Options may stand before or
+// after the coefficients, each at most once; "--" ends them. An argument
+// that begins with "-" is an option unless a digit or a full stop follows
+// the "-", so that negative coefficients need no "--".
+#pragma once
+
+#include <cstring>
+
+struct command_line {
+  bool accurate = false, complex = false, batch = false;
+  bool help = false, version = false;
+  const char *coefficients[3] = {};
+  int coefficient_count = 0;
+  // What is wrong with the arguments, as the pieces of one error line;
+  // error[0] is null when nothing is.
+  const char *error[3] = {};
+};
+
+inline bool is_option(const char *argument) {
+  if (argument[0] != '-')
+    return false;
+  const char next = argument[1];
+  return !(next == '.' || (next >= '0' && next <= '9'));
+}
+
+inline command_line read_command_line(int argc, char **argv) {
+  command_line options;
+  const auto refuse = [&](const char *first, const char *second,
+                          const char *third) {
+    if (options.error[0] == nullptr) {
+      options.error[0] = first;
+      options.error[1] = second;
+      options.error[2] = third;
+    }
+  };
+  // --help and --version stand alone.
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 ||
+        std::strcmp(argv[i], "--version") == 0) {
+      if (argc > 2) {
+        refuse("blad: zbedny argument \"", argv[i == 1 ? 2 : i],
+               "\" (zobacz: quadratic --help)");
+        return options;
+      }
+      (argv[i][2] == 'h' ? options.help : options.version) = true;
+      return options;
+    }
+
+  bool options_ended = false;
+  for (int i = 1; i < argc; ++i) {
+    const char *argument = argv[i];
+    if (!options_ended && is_option(argument)) {
+      bool *flag = std::strcmp(argument, "--accurate") == 0  ? &options.accurate
+                   : std::strcmp(argument, "--complex") == 0 ? &options.complex
+                   : std::strcmp(argument, "--batch") == 0   ? &options.batch
+                                                             : nullptr;
+      if (std::strcmp(argument, "--") == 0)
+        options_ended = true;
+      else if (flag == nullptr)
+        refuse("blad: nieznany argument \"", argument,
+               "\" (zobacz: quadratic --help)");
+      else if (*flag)
+        refuse("blad: argument \"", argument,
+               "\" podany dwa razy (zobacz: quadratic --help)");
+      else
+        *flag = true;
+    } else {
+      if (options.coefficient_count < 3)
+        options.coefficients[options.coefficient_count] = argument;
+      ++options.coefficient_count;
+    }
+  }
+  if (options.coefficient_count != 0 && options.coefficient_count != 3)
+    refuse("blad: potrzebne sa trzy wspolczynniki albo zaden "
+           "(zobacz: quadratic --help)",
+           "", "");
+  if (options.batch && options.coefficient_count != 0)
+    refuse("blad: --batch nie przyjmuje wspolczynnikow "
+           "(zobacz: quadratic --help)",
+           "", "");
+  return options;
+}
