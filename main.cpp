@@ -40,39 +40,27 @@ float a = 0, b = 0, c = 0, delta = 0, x1 = 0, x2 = 0;
 static const char not_quadratic[] =
     "a jest rowne 0. to nie jest rownanie kwadratowe.";
 
-// What is wrong with a coefficient, as every error line says it: the
-// pieces after "blad: ".
+// What is wrong with coefficient N, as every error line says it: the
+// text before N and the text after it.
 struct problem {
-  char name[2];
-  const char *first, *second, *third;
+  const char *before, *after;
 };
 
-static problem problem_with(reading outcome, char coefficient) {
-  problem p{{coefficient, '\0'}, "", "", ""};
+static problem problem_with(reading outcome) {
   switch (outcome) {
   case reading::end_of_input:
-    p.first = "brak wspolczynnika ";
-    p.second = p.name;
-    break;
+    return {"brak wspolczynnika ", ""};
   case reading::not_a_number:
-    p.first = "wspolczynnik ";
-    p.second = p.name;
-    p.third = " nie jest liczba";
-    break;
+    return {"wspolczynnik ", " nie jest liczba"};
   case reading::out_of_range:
-    p.first = "wspolczynnik ";
-    p.second = p.name;
-    p.third = " poza zakresem";
-    break;
+    return {"wspolczynnik ", " poza zakresem"};
   case reading::text_after:
-    p.first = "tekst po wspolczynniku ";
-    p.second = p.name;
-    break;
+    return {"tekst po wspolczynniku ", ""};
   case reading::number:
   case reading::error:
     break;
   }
-  return p;
+  return {"", ""};
 }
 
 static const char read_error[] =
@@ -89,8 +77,9 @@ static bool read_coefficient(float &coefficient, char name) {
     output::error_line(read_error);
     return false;
   }
-  const problem p = problem_with(outcome, name);
-  output::error_line("blad: ", p.first, p.second, p.third);
+  const problem p = problem_with(outcome);
+  const char text_of_name[] = {name, '\0'};
+  output::error_line("blad: ", p.before, text_of_name, p.after);
   return false;
 }
 
@@ -212,8 +201,9 @@ static int solve_arguments(const command_line &options) {
     const reading outcome =
         number_from_text(options.coefficients[i], *coefficients[i]);
     if (outcome != reading::number) {
-      const problem p = problem_with(outcome, "abc"[i]);
-      output::error_line("blad: ", p.first, p.second, p.third);
+      const problem p = problem_with(outcome);
+      const char name[] = {"abc"[i], '\0'};
+      output::error_line("blad: ", p.before, name, p.after);
       return 1;
     }
   }
@@ -237,14 +227,13 @@ static int solve_batch(const command_line &options) {
     if (line.outcome == reading::number) {
       write_answer_line(options);
     } else {
-      const problem p = problem_with(line.outcome, line.coefficient);
-      output::text("blad: ");
-      for (const char *piece : {p.first, p.second, p.third})
+      const problem p = problem_with(line.outcome);
+      const char name[] = {line.coefficient, '\0'};
+      for (const char *piece : {"blad: ", p.before, name, p.after, "\n"})
         output::text(piece);
-      output::text("\n");
       char digits[24];
       output::error_line("blad: wiersz ", integer_text(line_number, digits),
-                         ": ", p.first, p.second, p.third);
+                         ": ", p.before, name, p.after);
       status = 1;
     }
     if (output::failed)

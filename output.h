@@ -15,7 +15,7 @@
 
 namespace output {
 
-inline char buffer[1024];
+inline char buffer[32768]; // pages are touched only as output fills them
 inline std::size_t used = 0;
 inline bool failed = false; // a write to standard output failed
 

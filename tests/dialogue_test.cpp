@@ -481,33 +481,34 @@ std::string await_output(int fd, const std::string &expected) {
   return seen;
 }
 
-// Each prompt must be on the screen before the program waits for the
-// answer to it.
-TEST(Interactive, EachPromptArrivesBeforeItsAnswerIsSent) {
+struct Step {
+  std::string sent, then_shown;
+};
+
+// Runs quadratic on pipes, as at a terminal or in a pipeline: after each
+// piece of input is sent, exactly what must be shown by then has to
+// arrive, before more is sent.
+void converse(const std::vector<std::string> &arguments,
+              const std::vector<Step> &steps, const std::string &err,
+              int exit_status) {
   // A child that dies early must fail the test, not kill it.
   signal(SIGPIPE, SIG_IGN);
   int to_child[2], from_child[2], errors[2];
   ASSERT_EQ(pipe2(to_child, O_CLOEXEC), 0);
   ASSERT_EQ(pipe2(from_child, O_CLOEXEC), 0);
   ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
-  const pid_t child = start_quadratic(to_child[0], from_child[1], errors[1]);
+  const pid_t child =
+      start_quadratic(to_child[0], from_child[1], errors[1], {}, arguments);
   for (int fd : {to_child[0], from_child[1], errors[1]})
     close(fd);
 
-  const struct {
-    std::string answer, then_shown;
-  } steps[] = {{"", opening},
-               {"1\n", "b="},
-               {"-3\n", "c="},
-               {"2\n", "x1 = 1 v x2 = 2\n"}};
-  for (const auto &step : steps) {
-    const ssize_t sent =
-        write(to_child[1], step.answer.data(), step.answer.size());
-    ASSERT_EQ(sent, static_cast<ssize_t>(step.answer.size()));
+  for (const Step &step : steps) {
+    const ssize_t sent = write(to_child[1], step.sent.data(), step.sent.size());
+    ASSERT_EQ(sent, static_cast<ssize_t>(step.sent.size()));
     const std::string expected = native_line_ends(step.then_shown);
     const std::string shown = await_output(from_child[0], expected);
     EXPECT_EQ(shown, expected)
-        << "after sending " << testing::PrintToString(step.answer);
+        << "after sending " << testing::PrintToString(step.sent);
     if (shown != expected)
       break;
   }
@@ -515,13 +516,36 @@ TEST(Interactive, EachPromptArrivesBeforeItsAnswerIsSent) {
 
   Outcome outcome;
   wait_for(child, outcome);
-  if (!HasFailure()) {
+  if (!testing::Test::HasFailure()) {
     EXPECT_EQ(await_output(from_child[0], "anything more"), "");
-    EXPECT_EQ(await_output(errors[0], "anything"), "");
-    EXPECT_EQ(outcome.exit_status, 0);
+    EXPECT_EQ(from_native_line_ends(await_output(errors[0], err + "more")),
+              err);
+    EXPECT_EQ(outcome.exit_status, exit_status);
   }
   close(from_child[0]);
   close(errors[0]);
+}
+
+// Each prompt must be on the screen before the program waits for the
+// answer to it.
+TEST(Interactive, EachPromptArrivesBeforeItsAnswerIsSent) {
+  converse({},
+           {{"", opening},
+            {"1\n", "b="},
+            {"-3\n", "c="},
+            {"2\n", "x1 = 1 v x2 = 2\n"}},
+           "", 0);
+}
+
+// A batch is a filter: each line's answer arrives before the next line
+// is sent, and a line is answered only once it has ended.
+TEST(Interactive, BatchAnswersEachLineBeforeTheNextIsSent) {
+  converse({"--batch"},
+           {{"1 -3 2\n", "x1 = 1 v x2 = 2\n"},
+            {"1 2\r\n", "blad: brak wspolczynnika c\n"},
+            {"\n1 2 1", ""},
+            {"\n", "x = -1\n"}},
+           "blad: wiersz 2: brak wspolczynnika c\n", 1);
 }
 
 } // namespace
