@@ -123,7 +123,7 @@ Outcome run_on(int in, const std::string &input_shown,
        ++retry) {
     std::string shown_arguments;
     for (const std::string &argument : arguments)
-      shown_arguments += " " + argument;
+      shown_arguments += " " + printable(argument);
     std::cerr << "wine did not start the program (arguments:" << shown_arguments
               << ", input: " << input_shown << "; exit status "
               << outcome.exit_status

@@ -272,7 +272,9 @@ const std::vector<Dialogue> dialogues = {
               "brak rozwiazan\n"),
     arguments("arguments_zero_a_is_a_line", {"0", "1", "1"},
               not_quadratic + "\n"),
-    arguments("arguments_long_number", {long_midpoint, "-2", "1"}, "x = 1\n"),
+    // Windows takes command lines of up to 32,767 characters.
+    arguments("arguments_long_number",
+              {long_midpoint.substr(0, 30000), "-2", "1"}, "x = 1\n"),
     arguments("argument_not_a_number", {"1", "x", "2"}, "", 1,
               not_a_number('b')),
     arguments("argument_with_text_after", {"1x", "2", "3"}, "", 1,
@@ -402,7 +404,7 @@ const std::vector<Dialogue> dialogues = {
 // Shown when a case fails, beside its name.
 void PrintTo(const Dialogue &dialogue, std::ostream *os) {
   for (const std::string &argument : dialogue.arguments)
-    *os << argument << " ";
+    *os << printable(argument) << " ";
   *os << (dialogue.input_path != nullptr
               ? std::string("< ") + dialogue.input_path
               : testing::PrintToString(dialogue.input));
