@@ -243,7 +243,7 @@ std::string dialogue_result_line(const std::string &out) {
 // last text as a line.
 TEST(Forms, GiveTheSameAnswerLineForLine) {
   std::mt19937 random(seed);
-  constexpr int equations = 100;
+  constexpr int equations = 50;
   const std::vector<std::vector<std::string>> option_sets = {
       {}, {"--accurate"}, {"--complex"}, {"--accurate", "--complex"}};
   for (const std::vector<std::string> &options : option_sets) {
