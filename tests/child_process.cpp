@@ -91,10 +91,11 @@ bool is_wine_line(std::string_view line) {
 }
 
 // Every run of the program writes something, on one stream or the other,
-// or exits with 0 (a batch of blank lines). A failed run that wrote
-// nothing of its own is one that wine did not start.
+// or exits with 0 (a batch of blank lines). A run that exited by itself
+// with a failure and wrote nothing of its own is one that wine did not
+// start; one that a signal ended (a hang, a crash) is the program's.
 bool wine_did_not_start(const Outcome &outcome) {
-  if (outcome.exit_status == 0 || !outcome.out.empty())
+  if (outcome.signal != 0 || outcome.exit_status == 0 || !outcome.out.empty())
     return false;
   std::string_view err = outcome.err;
   while (!err.empty()) {
