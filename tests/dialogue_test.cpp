@@ -52,7 +52,7 @@ Dialogue unreadable_input(std::string name, const char *path) {
 // The same dialogue with the correctly rounded roots.
 Dialogue accurate(Dialogue dialogue) {
   dialogue.name = "accurate_" + dialogue.name;
-  dialogue.arguments = {"--accurate"};
+  dialogue.arguments.insert(dialogue.arguments.begin(), "--accurate");
   return dialogue;
 }
 
@@ -291,54 +291,6 @@ const std::vector<Dialogue> dialogues = {
     arguments("first_bad_argument_named", {"y", "1e39", "x"}, "", 1,
               not_a_number('a')),
 
-    // Complex roots, the same in both arithmetics.
-    arguments("complex", {"--complex", "1", "2", "5"},
-              "x1 = -1 - 2i v x2 = -1 + 2i\n"),
-    arguments("complex_zero_real_part", {"--complex", "1", "0", "1"},
-              "x1 = 0 - 1i v x2 = 0 + 1i\n"),
-    arguments("complex_zero_real_part_from_negative_zero_b",
-              {"--complex", "1", "-0", "1"}, "x1 = 0 - 1i v x2 = 0 + 1i\n"),
-    arguments("complex_negative_a_swaps_signs", {"--complex", "-1", "0", "-4"},
-              "x1 = 0 + 2i v x2 = 0 - 2i\n"),
-    arguments("complex_halves", {"2", "2", "1", "--complex"},
-              "x1 = -0.5 - 0.5i v x2 = -0.5 + 0.5i\n"),
-    arguments("complex_imaginary_part_subnormal",
-              {"--complex", "1e38", "0", "1e-40"},
-              "x1 = 0 - 9.99997e-040i v x2 = 0 + 9.99997e-040i\n"),
-    arguments("complex_imaginary_part_beyond_range",
-              {"--complex", "1e-45", "0", "1e38"},
-              "x1 = 0 - infi v x2 = 0 + infi\n"),
-    arguments("complex_discriminant_below_range",
-              {"--complex", "1e30", "0", "1e30"},
-              "x1 = 0 - 1i v x2 = 0 + 1i\n"),
-    arguments("complex_real_roots_unchanged", {"--complex", "1", "-3", "2"},
-              "x1 = 1 v x2 = 2\n"),
-    arguments("complex_accurate", {"--complex", "--accurate", "1", "2", "5"},
-              "x1 = -1 - 2i v x2 = -1 + 2i\n"),
-    arguments("complex_accurate_zero_real_part",
-              {"--accurate", "--complex", "1", "0", "1"},
-              "x1 = 0 - 1i v x2 = 0 + 1i\n"),
-    arguments("complex_accurate_negative_a",
-              {"--accurate", "--complex", "-1", "0", "-4"},
-              "x1 = 0 + 2i v x2 = 0 - 2i\n"),
-    arguments("complex_accurate_halves",
-              {"--accurate", "--complex", "2", "2", "1"},
-              "x1 = -0.5 - 0.5i v x2 = -0.5 + 0.5i\n"),
-    arguments("complex_accurate_imaginary_part_subnormal",
-              {"--accurate", "--complex", "1e38", "0", "1e-40"},
-              "x1 = 0 - 9.99997e-040i v x2 = 0 + 9.99997e-040i\n"),
-    arguments("complex_accurate_imaginary_part_beyond_range",
-              {"--accurate", "--complex", "1e-45", "0", "1e38"},
-              "x1 = 0 - infi v x2 = 0 + infi\n"),
-    {"complex_dialogue",
-     "1 2 5\n",
-     opening + "b=c=x1 = -1 - 2i v x2 = -1 + 2i\n",
-     "",
-     0,
-     {},
-     nullptr,
-     {"--complex"}},
-
     // A batch of equations.
     batch("batch", "1 -3 2\n1 2 1\n1 0 1\n0 1 1\n",
           "x1 = 1 v x2 = 2\nx = -1\nbrak rozwiazan\n" + not_quadratic + "\n"),
@@ -401,6 +353,49 @@ const std::vector<Dialogue> dialogues = {
     accurate(unreadable("word_for_b", "1\nabc\n", 'b', not_a_number)),
 };
 
+// Complex roots: each gives the same text in both arithmetics.
+const std::vector<Dialogue> complex_results = {
+    arguments("complex", {"--complex", "1", "2", "5"},
+              "x1 = -1 - 2i v x2 = -1 + 2i\n"),
+    arguments("complex_zero_real_part", {"--complex", "1", "0", "1"},
+              "x1 = 0 - 1i v x2 = 0 + 1i\n"),
+    arguments("complex_zero_real_part_from_negative_zero_b",
+              {"--complex", "1", "-0", "1"}, "x1 = 0 - 1i v x2 = 0 + 1i\n"),
+    arguments("complex_negative_a_swaps_signs", {"--complex", "-1", "0", "-4"},
+              "x1 = 0 + 2i v x2 = 0 - 2i\n"),
+    arguments("complex_halves", {"2", "2", "1", "--complex"},
+              "x1 = -0.5 - 0.5i v x2 = -0.5 + 0.5i\n"),
+    arguments("complex_imaginary_part_subnormal",
+              {"--complex", "1e38", "0", "1e-40"},
+              "x1 = 0 - 9.99997e-040i v x2 = 0 + 9.99997e-040i\n"),
+    arguments("complex_imaginary_part_beyond_range",
+              {"--complex", "1e-45", "0", "1e38"},
+              "x1 = 0 - infi v x2 = 0 + infi\n"),
+    arguments("complex_discriminant_below_range",
+              {"--complex", "1e30", "0", "1e30"},
+              "x1 = 0 - 1i v x2 = 0 + 1i\n"),
+    arguments("complex_real_roots_unchanged", {"--complex", "1", "-3", "2"},
+              "x1 = 1 v x2 = 2\n"),
+    {"complex_dialogue",
+     "1 2 5\n",
+     opening + "b=c=x1 = -1 - 2i v x2 = -1 + 2i\n",
+     "",
+     0,
+     {},
+     nullptr,
+     {"--complex"}},
+};
+
+// Every case above, and each complex one with --accurate as well.
+const std::vector<Dialogue> table = [] {
+  std::vector<Dialogue> all = dialogues;
+  for (const Dialogue &dialogue : complex_results) {
+    all.push_back(dialogue);
+    all.push_back(accurate(dialogue));
+  }
+  return all;
+}();
+
 // Shown when a case fails, beside its name.
 void PrintTo(const Dialogue &dialogue, std::ostream *os) {
   for (const std::string &argument : dialogue.arguments)
@@ -425,7 +420,7 @@ TEST_P(DialogueTest, WritesExactBytes) {
   EXPECT_EQ(outcome.signal, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogues, DialogueTest, testing::ValuesIn(dialogues),
+INSTANTIATE_TEST_SUITE_P(Dialogues, DialogueTest, testing::ValuesIn(table),
                          [](const testing::TestParamInfo<Dialogue> &info) {
                            return info.param.name;
                          });
