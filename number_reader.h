@@ -6,6 +6,7 @@
 
 #include "big_unsigned.h"
 #include "output.h"
+#include "powers_of_ten.h"
 #include "soft_extended.h"
 
 #include <algorithm>
@@ -201,14 +202,46 @@ inline reading number_from_text(const char *text, float &value) {
 
 // The nonzero value q * 2^exponent, marked `inexact` where a nonzero
 // remainder was cut off, rounded to a float by the software extended
-// type's own rounding. The mark goes into the lowest of 64 bits: an
-// inexact q has at most 27 bits, so no rounding point lies between.
+// type's own rounding. The mark goes into the lowest of 64 bits, far
+// below the rounding point: q has at most 27 bits, or 64 with bits to
+// spare beyond the 24 a float keeps.
 inline bool round_to_float(std::uint64_t q, int exponent, bool inexact,
                            bool negative, float &value) {
   const int shift = __builtin_clzll(q);
   value = static_cast<float>(soft_extended{negative, exponent - shift,
                                            q << shift | (inexact ? 1 : 0)});
   return !std::isinf(value);
+}
+
+// The numbers people type: up to 19 digits, an integer below 2^64, times
+// a power of ten from the table. The 128-bit product is the value cut
+// short by less than 2^64 in its last place (the table's significand is
+// less than one unit short), so where no rounding point of a float lies
+// within that distance above it, its rounding is the value's: true.
+// Otherwise (false) the exact conversion decides. q is at most 38, as
+// the callers refuse larger numbers first.
+inline bool decimal_to_float_fast(std::uint64_t whole, int q, bool negative,
+                                  float &value, bool &in_range) {
+  const powers_of_ten::power &power = powers_of_ten::of(q);
+  const int shift = __builtin_clzll(whole);
+  uint128 bits = product(whole << shift, power.significand);
+  int exponent = power.exponent - shift;
+  if (static_cast<std::uint64_t>(bits >> 127) == 0) { // the top bit up
+    bits <<= 1;
+    --exponent;
+  }
+  // Every rounding point, subnormal ones and the one to infinity among
+  // them, is a multiple of 2^103 here: look at the bits below.
+  const uint128 below_rounding_bit = bits << 25 >> 25;
+  const uint128 largest_unaffected =
+      (uint128{1} << 103) - (uint128{1} << 65);
+  if (!power.exact && below_rounding_bit > largest_unaffected)
+    return false;
+  in_range =
+      round_to_float(static_cast<std::uint64_t>(bits >> 64), exponent + 64,
+                     !power.exact || static_cast<std::uint64_t>(bits) != 0,
+                     negative, value);
+  return true;
 }
 
 inline bool decimal::to_float(float &value) {
@@ -227,14 +260,14 @@ inline bool decimal::to_float(float &value) {
     value = negative ? -0.0f : 0.0f;
     return true;
   }
-  // Integers below 2^64 are exact in 64 bits.
-  if (scale >= 0 && count + scale <= 19) {
+  if (count <= 19 && scale >= powers_of_ten::smallest) {
     std::uint64_t whole = 0;
     for (int i = 0; i < count; ++i)
       whole = whole * 10 + static_cast<unsigned>(digits[i]);
-    for (std::int64_t i = 0; i < scale; ++i)
-      whole *= 10;
-    return round_to_float(whole, 0, false, negative, value);
+    bool in_range;
+    if (decimal_to_float_fast(whole, static_cast<int>(scale), negative, value,
+                              in_range))
+      return in_range;
   }
   // Otherwise the value is the fraction numerator / denominator, whose
   // first 26 bits long division gives exactly.

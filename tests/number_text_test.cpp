@@ -126,6 +126,33 @@ std::string midpoint_text(std::uint32_t bits) {
   return result.substr(0, last + 1) + result.substr(e);
 }
 
+// `value` to `significant` digits, moved by `step` units of the last,
+// written as an integer of that many digits times a power of ten.
+std::string in_last_place(double value, int significant, int step) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*e", significant - 1, value);
+  std::string digits = text;
+  const std::size_t e = digits.find('e');
+  const int exponent = std::atoi(digits.c_str() + e + 1) - (significant - 1);
+  digits = digits.substr(0, 1) + digits.substr(2, e - 2);
+  // Carried or borrowed from the last digit on; a carry out of the first
+  // adds a digit, a borrow leaves a leading zero.
+  std::size_t i = digits.size();
+  if (step > 0) {
+    while (i > 0 && digits[i - 1] == '9')
+      digits[--i] = '0';
+    if (i == 0)
+      digits.insert(0, "1");
+    else
+      ++digits[i - 1];
+  } else if (step < 0) {
+    while (digits[i - 1] == '0')
+      digits[--i] = '9';
+    --digits[i - 1];
+  }
+  return digits + "e" + std::to_string(exponent);
+}
+
 TEST(NumberReader, RoundsAsStrtofDoes) {
   std::vector<std::string> numbers = {"0",
                                       "-0",
@@ -137,7 +164,13 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
                                       "00.5",
                                       "-.5",
                                       "5.",
-                                      "1E3"};
+                                      "1E3",
+                                      // The ends of the fast path's powers.
+                                      "1175494350822287508e-56",
+                                      "1175494350822287508e-55",
+                                      "3402823466385288598e19",
+                                      "3402823567797336616e19",
+                                      "3402823567797336617e19"};
   std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7ffffe);
   for (int i = 0; i < 200'000; ++i) {
     const std::uint32_t bits = finite(random_bits);
@@ -162,6 +195,16 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
                   static_cast<unsigned long long>(random_bits() % 1000),
                   static_cast<int>(random_bits() % 100) - 55);
     numbers.push_back(text);
+  }
+  // Midpoints cut to 17 to 20 digits, and one unit of their last digit
+  // above and below: within the fast path's error of a rounding point.
+  for (int i = 0; i < 20'000; ++i) {
+    const std::uint32_t bits = finite(random_bits);
+    const double midpoint =
+        (double{float_from_bits(bits)} + float_from_bits(bits + 1)) / 2;
+    for (int significant = 17; significant <= 20; ++significant)
+      for (int step : {-1, 0, 1})
+        numbers.push_back(in_last_place(midpoint, significant, step));
   }
   std::string text;
   for (std::size_t i = 0; i < numbers.size(); ++i)
