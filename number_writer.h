@@ -6,18 +6,107 @@
 
 #include "big_unsigned.h"
 #include "output.h"
+#include "powers_of_ten.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 // Exponents have at least three digits, or at least two when
-// PRINTF_EXPONENT_DIGITS starts with 0, 1 or 2.
+// PRINTF_EXPONENT_DIGITS starts with 0, 1 or 2. The setting is read once,
+// at the first number written; 0 until then.
+inline int exponent_digit_setting = 0;
+
 inline int exponent_digits() {
-  const char *setting = std::getenv("PRINTF_EXPONENT_DIGITS");
-  if (setting != nullptr && setting[0] >= '0' && setting[0] <= '2')
-    return 2;
-  return 3;
+  if (exponent_digit_setting == 0) {
+    const char *setting = std::getenv("PRINTF_EXPONENT_DIGITS");
+    exponent_digit_setting =
+        setting != nullptr && setting[0] >= '0' && setting[0] <= '2' ? 2 : 3;
+  }
+  return exponent_digit_setting;
+}
+
+// Six significant digits of a positive float significand * 2^exponent,
+// rounded to nearest, ties to even: `digits` from 100000 to 999999, and
+// the weight 10^point of the first.
+struct six_digits {
+  std::uint32_t digits;
+  int point;
+};
+
+// From the exact decimal digits of the value, all of them.
+inline six_digits six_digits_exact(std::uint32_t significand, int exponent) {
+  while ((significand & 1) == 0) {
+    significand >>= 1;
+    ++exponent;
+  }
+  // Its decimal digits: whole * 10^decimal_exponent, where 2^-n is
+  // 5^n * 10^-n. A float has at most 113 significant digits.
+  static constexpr std::uint32_t powers_of_five[] = {
+      1,     5,      25,      125,     625,      3125,      15625,
+      78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
+  big_unsigned whole(significand);
+  int decimal_exponent = exponent < 0 ? exponent : 0;
+  if (exponent >= 0)
+    whole.shift_left(exponent);
+  for (; exponent < 0; exponent += 13)
+    whole.multiply_add(powers_of_five[exponent <= -13 ? 13 : -exponent]);
+  char digits[117]; // lowest first, nine for each 30-bit group
+  int count = 0;
+  while (!whole.is_zero()) {
+    std::uint32_t group = whole.divide(1'000'000'000);
+    for (int i = 0; i < 9; ++i, group /= 10)
+      digits[count++] = static_cast<char>(group % 10);
+  }
+  while (digits[count - 1] == 0)
+    --count;
+  six_digits six{0, count - 1 + decimal_exponent};
+  for (int i = 0; i < 6; ++i)
+    six.digits = six.digits * 10 + (i < count ? digits[count - 1 - i] : 0);
+  if (count > 6) {
+    const char first_dropped = digits[count - 7];
+    bool beyond = false;
+    for (int i = 0; i < count - 7; ++i)
+      beyond = beyond || digits[i] != 0;
+    if (first_dropped > 5 ||
+        (first_dropped == 5 && (beyond || six.digits % 2 != 0)))
+      ++six.digits;
+  }
+  return six;
+}
+
+// From the value times a power of ten from the table, in 128 bits: the
+// product falls short of the exact one by less than the significand in
+// its last place. False where that leaves the rounding in doubt (the part
+// after the sixth digit just below a half, or the first digit unsure):
+// then only the exact digits tell.
+inline bool six_digits_fast(std::uint32_t significand, int exponent,
+                            six_digits &six) {
+  const int length = 32 - __builtin_clz(significand);
+  // floor(log10(2^(exponent + length - 1))), exact over a float's range:
+  // the leading digit's weight, or one less.
+  six.point = (exponent + length - 1) * 78913 >> 18;
+  for (;;) {
+    const powers_of_ten::power &power = powers_of_ten::of(5 - six.point);
+    const uint128 scaled = product(significand, power.significand);
+    // value * 10^(5 - point) = scaled * 2^-shift, shift from 39 to 72.
+    const int shift = -(exponent + power.exponent);
+    const auto whole = static_cast<std::uint64_t>(scaled >> shift);
+    if (whole >= 1'000'000) { // the leading digit is one place higher
+      ++six.point;
+      continue;
+    }
+    if (whole < 100'000) // a power of ten, cut short
+      return false;
+    const uint128 rest = scaled - (uint128{whole} << shift);
+    const uint128 half = uint128{1} << (shift - 1);
+    if (!power.exact && !(rest > half) && rest + significand > half)
+      return false;
+    // Past this, a tie is exact.
+    const bool up = rest > half || (rest == half && whole % 2 != 0);
+    six.digits = static_cast<std::uint32_t>(whole) + (up ? 1 : 0);
+    return true;
+  }
 }
 
 // Writes a finite or infinite value.
@@ -46,56 +135,17 @@ inline void write_number(float value) {
     output::text(text, static_cast<std::size_t>(end - text));
     return;
   }
-  while ((significand & 1) == 0) {
-    significand >>= 1;
-    ++exponent;
+  six_digits six;
+  if (!six_digits_fast(significand, exponent, six))
+    six = six_digits_exact(significand, exponent);
+  if (six.digits == 1'000'000) { // 999999 rounded up
+    six.digits = 100'000;
+    ++six.point;
   }
-
-  // Its decimal digits: whole * 10^decimal_exponent, where 2^-n is
-  // 5^n * 10^-n. A float has at most 113 significant digits.
-  static constexpr std::uint32_t powers_of_five[] = {
-      1,     5,      25,      125,     625,      3125,      15625,
-      78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
-  big_unsigned whole(significand);
-  int decimal_exponent = exponent < 0 ? exponent : 0;
-  if (exponent >= 0)
-    whole.shift_left(exponent);
-  for (; exponent < 0; exponent += 13)
-    whole.multiply_add(powers_of_five[exponent <= -13 ? 13 : -exponent]);
-  char digits[117]; // lowest first, nine for each 30-bit group
-  int count = 0;
-  while (!whole.is_zero()) {
-    std::uint32_t group = whole.divide(1'000'000'000);
-    for (int i = 0; i < 9; ++i, group /= 10)
-      digits[count++] = static_cast<char>('0' + group % 10);
-  }
-  while (digits[count - 1] == '0')
-    --count;
-  // The weight of the leading digit is 10^point.
-  int point = count - 1 + decimal_exponent;
-
-  // Six digits, rounded to nearest, ties to even.
   char shown[6];
-  for (int i = 0; i < 6; ++i)
-    shown[i] = i < count ? digits[count - 1 - i] : '0';
-  if (count > 6) {
-    const char first_dropped = digits[count - 7];
-    bool beyond = false;
-    for (int i = 0; i < count - 7; ++i)
-      beyond = beyond || digits[i] != '0';
-    if (first_dropped > '5' ||
-        (first_dropped == '5' && (beyond || (shown[5] - '0') % 2 != 0))) {
-      int i = 5;
-      for (; i >= 0 && shown[i] == '9'; --i)
-        shown[i] = '0';
-      if (i >= 0) {
-        ++shown[i];
-      } else { // 999999 rounded up to 1000000
-        shown[0] = '1';
-        ++point;
-      }
-    }
-  }
+  for (int i = 5; i >= 0; --i, six.digits /= 10)
+    shown[i] = static_cast<char>('0' + six.digits % 10);
+  const int point = six.point;
   int significant = 6;
   while (significant > 1 && shown[significant - 1] == '0')
     --significant;

@@ -54,6 +54,7 @@ std::string written(float value) {
 
 TEST(NumberWriter, WritesWhatPrintfWrites) {
   unsetenv("PRINTF_EXPONENT_DIGITS");
+  exponent_digit_setting = 0;
   std::vector<float> values = {0.0f,      -0.0f, INFINITY,
                                -INFINITY, 1e-4f, 9.99999e-5f,
                                999999.5f, 1e6f,  0.0001f};
@@ -94,9 +95,11 @@ TEST(NumberWriter, WritesExactlyTheExponentDigitsAsked) {
       setenv("PRINTF_EXPONENT_DIGITS", test.setting, 1);
     else
       unsetenv("PRINTF_EXPONENT_DIGITS");
+    exponent_digit_setting = 0; // read again
     EXPECT_EQ(written(test.value), test.text);
   }
   unsetenv("PRINTF_EXPONENT_DIGITS");
+  exponent_digit_setting = 0;
 }
 
 // Makes `text` the reader's standard input, from its start.
