@@ -9,8 +9,10 @@
 // (s = +1 or -1) lies above a dyadic m exactly when a * (t + s*sqrt(D)) is
 // positive, t = -b - 2am, and the sign of t + s*sqrt(D) follows from the
 // sign of t and, where they differ, from comparing t^2 with D. Double
-// precision only proposes a float; these exact comparisons with the two
-// midpoints around it decide it, and move it where it is wrong.
+// precision proposes a float, and settles it where no midpoint lies
+// within the proposal's error bound; elsewhere these exact comparisons
+// with the two midpoints around it decide it, and move it where it is
+// wrong.
 #pragma once
 
 #include "big_unsigned.h"
@@ -91,16 +93,6 @@ inline dyadic operator+(dyadic x, dyadic y) {
 
 inline int sign(const dyadic &x) {
   return x.is_zero() ? 0 : x.negative ? -1 : 1;
-}
-
-// Close to the value, for the proposals; the exponents of the program's
-// numbers lie well inside double precision's range.
-inline double approximately(const dyadic &x) {
-  double value = 0;
-  const big_unsigned &m = x.magnitude;
-  for (int i = m.size - 1; i >= 0 && i >= m.size - 3; --i)
-    value += std::ldexp(static_cast<double>(m.limbs[i]), 32 * i + x.exponent);
-  return x.negative ? -value : value;
 }
 
 struct equation {
@@ -194,6 +186,38 @@ inline float rounded_root(const equation &e, int s, double near) {
   return root;
 }
 
+// How far a proposal below may lie from its root, relative to it: b*b
+// and 4*a*c are exact in double precision, so the discriminant is
+// rounded once, and each step after it (a square root, a sum of two
+// values of one sign, a quotient) adds at most one more rounding, 3.5
+// units of the last place in all, 2^-51.2; twice that leaves room for a
+// second rounding where the hardware holds doubles wider.
+constexpr double proposal_error = 0x1p-50;
+
+// The float nearest the root, where the proposal settles it: every value
+// within the proposal's error of it rounds to the same float. A proposal
+// of zero is only ever made for a root of exactly zero, which is +0.
+inline bool settled(double proposal, float &root) {
+  const double error = std::fabs(proposal) * proposal_error;
+  const float low = static_cast<float>(proposal - error);
+  const float high = static_cast<float>(proposal + error);
+  if (low != high)
+    return false;
+  root = proposal == 0 ? 0.0f : low;
+  return true;
+}
+
+// The root (-b + s*sqrt(D)) / (2a) of the equation that `exact` makes:
+// the proposal's float, or the exact walk's where the proposal is too
+// close to a midpoint to tell.
+template <class Equation>
+float root(double proposal, int s, Equation exact) {
+  float nearest;
+  if (settled(proposal, nearest))
+    return nearest;
+  return rounded_root(exact(), s, proposal);
+}
+
 // The roots, as the default arithmetic gives them (roots.h), but each the
 // exact one rounded once. With `complex`, a negative discriminant gives
 // the real part -b/2a and the imaginary part sqrt(-D)/2a, each rounded
@@ -201,33 +225,40 @@ inline float rounded_root(const equation &e, int s, double near) {
 // the one, and a = |a|, b = 0 and -D for the other.
 inline roots solve(float a, float b, float c, float &x1, float &x2,
                    bool complex) {
-  const equation e = exact_equation(a, b, c);
   const double wide_a = a, wide_b = b, wide_c = c;
-  if (e.discriminant.is_zero()) {
-    x1 = rounded_root(e, 1, -wide_b / (2 * wide_a));
+  // Its sign is exact: the rounded difference of two doubles is zero only
+  // when they are equal, and otherwise has the sign of their difference.
+  const double discriminant = wide_b * wide_b - 4 * wide_a * wide_c;
+  const auto whole = [&] { return exact_equation(a, b, c); };
+  if (discriminant == 0) {
+    x1 = root(-wide_b / (2 * wide_a), 1, whole);
     return roots::one;
   }
-  if (e.discriminant.negative) {
+  if (discriminant < 0) {
     if (!complex)
       return roots::none;
-    equation real_part = e;
-    real_part.discriminant = dyadic{};
-    x1 = rounded_root(real_part, 1, -wide_b / (2 * wide_a));
-    equation imaginary_part{e.a, dyadic{}, dyadic{}, -e.discriminant};
-    imaginary_part.a.negative = false;
-    const float magnitude = rounded_root(
-        imaginary_part, 1,
-        std::sqrt(-approximately(e.discriminant)) / (2 * std::fabs(wide_a)));
+    x1 = root(-wide_b / (2 * wide_a), 1, [&] {
+      equation real_part = whole();
+      real_part.discriminant = dyadic{};
+      return real_part;
+    });
+    const float magnitude =
+        root(std::sqrt(-discriminant) / (2 * std::fabs(wide_a)), 1, [&] {
+          const equation e = whole();
+          equation imaginary_part{e.a, dyadic{}, dyadic{}, -e.discriminant};
+          imaginary_part.a.negative = false;
+          return imaginary_part;
+        });
     x2 = a < 0 ? -magnitude : magnitude;
     return roots::complex_pair;
   }
   // Proposals without cancellation: q / a is one root, c / q the other.
-  const double root_of_d = std::sqrt(approximately(e.discriminant));
+  const double root_of_d = std::sqrt(discriminant);
   const double q = -(wide_b + (b < 0 ? -root_of_d : root_of_d)) / 2;
   const double subtracted = b < 0 ? wide_c / q : q / wide_a; // -b - sqrt(D)
   const double added = b < 0 ? q / wide_a : wide_c / q;      // -b + sqrt(D)
-  x1 = rounded_root(e, -1, subtracted);
-  x2 = rounded_root(e, 1, added);
+  x1 = root(subtracted, -1, whole);
+  x2 = root(added, 1, whole);
   return roots::two;
 }
 

@@ -285,4 +285,33 @@ TEST(AccurateRoots, AreTheExactRootsRoundedOnce) {
   }
 }
 
+// Roots closer to a midpoint than double precision comes to them: with
+// a * M^2 - C * 2^50 = r, |r| below 2^10, for an odd M of 25 bits (a
+// midpoint between two floats), the roots of a*x^2 - C*2^50 = 0 lie within
+// 2^-63 of +-M, relative to it; scaled by 4^-k, those of c = C*2^(50-2k)
+// within as much of +-M*2^-k. With c of a's sign, so do the imaginary
+// parts. Found by a search over M and r.
+TEST(AccurateRoots, SettleRootsCloserToAMidpointThanTheProposals) {
+  const struct {
+    float a, c;
+  } near_midpoints[] = {{5208724, 1329901}, {9790018, 2507587},
+                        {312825, 82417},    {9821738, 2597275},
+                        {9757876, 2693067}, {1156233, 323350},
+                        {1864474, 530981},  {9099483, 2606527},
+                        {15630057, 4501574}, {1078307, 312583}};
+  for (const auto &k : near_midpoints)
+    for (int scale : {0, -40, -80})
+      for (float sign : {-1.0f, 1.0f}) {
+        const float c = sign * std::ldexp(k.c, 50 + 2 * scale);
+        float x1 = 0, x2 = 0;
+        const roots found = accurate::solve(k.a, 0, c, x1, x2, true);
+        const Expected expected = expected_solution(k.a, 0, c);
+        SCOPED_TRACE(testing::Message() << std::hexfloat << "a = " << k.a
+                                        << ", c = " << c);
+        ASSERT_EQ(found, expected.found);
+        EXPECT_EQ(bits_of(x1), bits_of(expected.x1));
+        EXPECT_EQ(bits_of(x2), bits_of(expected.x2));
+      }
+}
+
 } // namespace
