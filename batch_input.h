@@ -24,7 +24,7 @@ enum class next_text { blank, line_end, other, stray_carriage_return };
 
 // What follows. A CR is taken when it is no line end, since whatever it
 // stands in is refused and the rest of the line skipped.
-inline next_text look_ahead(standard_input &in) {
+template <class Text> next_text look_ahead(Text &in) {
   const int byte = in.peek();
   if (is_blank(byte))
     return next_text::blank;
@@ -38,7 +38,7 @@ inline next_text look_ahead(standard_input &in) {
                                            : next_text::stray_carriage_return;
 }
 
-inline void skip_blanks(standard_input &in) {
+template <class Text> void skip_blanks(Text &in) {
   while (is_blank(in.peek()))
     while (in.at_hand() > 0 && is_blank(*in.here()))
       in.advance();
@@ -58,32 +58,19 @@ inline void skip_line(standard_input &in) {
   }
 }
 
-// Reads the next line that is not blank into the three coefficients, and
-// counts every line it passes in `line_number`. False at the end of the
-// input; a failed read is a line whose outcome is `error`.
-inline bool read_line(float *const (&coefficients)[3], long long &line_number,
-                      line_reading &line) {
-  standard_input in;
+// Reads a, b and c from a line that `in` stands at the start of, up to
+// its end or to the first thing wrong, and leaves the rest of it. False
+// for a blank line.
+template <class Text>
+bool read_coefficients(Text &in, float *const (&coefficients)[3],
+                       line_reading &line) {
   static constexpr char names[] = {'a', 'b', 'c'};
-  next_text before; // what stands where the next coefficient should
-  for (;;) {
-    if (in.peek() == no_byte) {
-      line = {reading::error, 'a'};
-      return in.failed();
-    }
-    ++line_number;
-    skip_blanks(in);
-    before = look_ahead(in);
-    if (before != next_text::line_end)
-      break;
-    skip_line(in); // a blank line
-  }
   line = {reading::number, 'a'};
   for (int i = 0; i < 3; ++i) {
-    if (i > 0) {
-      skip_blanks(in);
-      before = look_ahead(in);
-    }
+    skip_blanks(in);
+    const next_text before = look_ahead(in);
+    if (i == 0 && before == next_text::line_end)
+      return false;
     line.coefficient = names[i];
     if (before == next_text::line_end) {
       line.outcome = reading::end_of_input;
@@ -97,17 +84,44 @@ inline bool read_line(float *const (&coefficients)[3], long long &line_number,
         line.outcome = reading::not_a_number;
     }
     if (line.outcome != reading::number)
-      break;
+      return true;
   }
-  if (line.outcome == reading::number) {
-    skip_blanks(in);
-    if (look_ahead(in) != next_text::line_end)
-      line.outcome = reading::text_after;
-  }
-  skip_line(in);
-  if (in.failed())
-    line.outcome = reading::error;
+  skip_blanks(in);
+  if (look_ahead(in) != next_text::line_end)
+    line.outcome = reading::text_after;
   return true;
+}
+
+// Reads the next line that is not blank into the three coefficients, and
+// counts every line it passes in `line_number`. False at the end of the
+// input; a failed read is a line whose outcome is `error`. A line that is
+// at hand whole is read from memory; one that is not, from standard input
+// as it comes, in the same memory whatever its length.
+inline bool read_line(float *const (&coefficients)[3], long long &line_number,
+                      line_reading &line) {
+  standard_input in;
+  for (;;) {
+    if (in.peek() == no_byte) {
+      line = {reading::error, 'a'};
+      return in.failed();
+    }
+    ++line_number;
+    const char *const start = in.here();
+    const void *newline = std::memchr(start, '\n', in.at_hand());
+    bool blank;
+    if (newline != nullptr) {
+      memory_text whole_line{start, static_cast<const char *>(newline)};
+      blank = !read_coefficients(whole_line, coefficients, line);
+      in.advance(static_cast<std::size_t>(whole_line.end - start) + 1);
+    } else {
+      blank = !read_coefficients(in, coefficients, line);
+      skip_line(in);
+      if (in.failed())
+        line.outcome = reading::error;
+    }
+    if (!blank || line.outcome == reading::error)
+      return true;
+  }
 }
 
 } // namespace batch

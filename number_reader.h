@@ -29,6 +29,7 @@ constexpr int no_byte = -1; // what peek() gives at the end or after an error
 
 // Standard input, a buffer at a time.
 struct standard_input {
+  static constexpr bool whole = false; // more may come after what is at hand
   static inline char buffer[65536]; // pages are touched as input fills them
   static inline std::size_t next = 0, end = 0;
   static inline bool at_end = false, read_failed = false;
@@ -57,6 +58,7 @@ struct standard_input {
 
 // A piece of memory, such as an argument, read by the same rules.
 struct memory_text {
+  static constexpr bool whole = true;
   const char *next, *end;
 
   int peek() const {
@@ -86,19 +88,15 @@ struct decimal {
   // Takes `length` digits, which stand after the decimal point or not.
   void add_digits(const char *text, std::size_t length, bool after_point) {
     std::size_t i = 0;
-    if (count == 0) { // leading zeros only move the point
+    if (count == 0) // leading zeros only move the point
       while (i < length && text[i] == '0')
         ++i;
-      if (after_point)
-        move_point(-static_cast<std::int64_t>(i));
-    }
-    for (; i < length && count < kept; ++i) {
+    for (; i < length && count < kept; ++i)
       digits[count++] = static_cast<char>(text[i] - '0');
-      if (after_point)
-        move_point(-1);
-    }
-    if (!after_point)
-      move_point(static_cast<std::int64_t>(length - i));
+    // After the point, each digit kept or skipped moves the point left;
+    // before it, each digit dropped moves it right.
+    move_point(after_point ? -static_cast<std::int64_t>(i)
+                           : static_cast<std::int64_t>(length - i));
     for (; i < length && !dropped_nonzero; ++i)
       dropped_nonzero = text[i] != '0';
   }
@@ -111,6 +109,50 @@ struct decimal {
   // false when the number is beyond single precision's range.
   bool to_float(float &value);
 };
+
+// The nonzero value q * 2^exponent, marked `inexact` where a nonzero
+// remainder was cut off, rounded to a float by the software extended
+// type's own rounding. The mark goes into the lowest of 64 bits, far
+// below the rounding point: q has at most 27 bits, or 64 with bits to
+// spare beyond the 24 a float keeps.
+inline bool round_to_float(std::uint64_t q, int exponent, bool inexact,
+                           bool negative, float &value) {
+  const int shift = __builtin_clzll(q);
+  value = static_cast<float>(soft_extended{negative, exponent - shift,
+                                           q << shift | (inexact ? 1 : 0)});
+  return !std::isinf(value);
+}
+
+// The numbers people type: up to 19 digits, an integer below 2^64, times
+// a power of ten from the table. The 128-bit product is the value cut
+// short by less than 2^64 in its last place (the table's significand is
+// less than one unit short), so where no rounding point of a float lies
+// within that distance above it, its rounding is the value's: true.
+// Otherwise (false) the exact conversion decides. q is at most 38, as
+// the callers refuse larger numbers first.
+inline bool decimal_to_float_fast(std::uint64_t whole, int q, bool negative,
+                                  float &value, bool &in_range) {
+  const powers_of_ten::power &power = powers_of_ten::of(q);
+  const int shift = __builtin_clzll(whole);
+  uint128 bits = product(whole << shift, power.significand);
+  int exponent = power.exponent - shift;
+  if (static_cast<std::uint64_t>(bits >> 127) == 0) { // the top bit up
+    bits <<= 1;
+    --exponent;
+  }
+  // Every rounding point, subnormal ones and the one to infinity among
+  // them, is a multiple of 2^103 here: look at the bits below.
+  const uint128 below_rounding_bit = bits << 25 >> 25;
+  const uint128 largest_unaffected =
+      (uint128{1} << 103) - (uint128{1} << 65);
+  if (!power.exact && below_rounding_bit > largest_unaffected)
+    return false;
+  in_range =
+      round_to_float(static_cast<std::uint64_t>(bits >> 64), exponent + 64,
+                     !power.exact || static_cast<std::uint64_t>(bits) != 0,
+                     negative, value);
+  return true;
+}
 
 inline bool is_space(int byte) {
   return byte == ' ' || (byte >= '\t' && byte <= '\r');
@@ -129,10 +171,71 @@ template <class Text> std::size_t digits_at_hand(const Text &text) {
   return static_cast<std::size_t>(last - first);
 }
 
+// The common case, straight from the bytes at hand: a number of at most
+// 19 significant digits and an exponent of at most 4 digits, that ends
+// before them or with a whole text, and that the fast conversion
+// settles. False, with nothing taken, for any other; the general rules
+// then read it.
+template <class Text> bool scan_short_number(Text &text, float &value,
+                                             reading &result) {
+  const char *const first = text.here();
+  const char *const end = first + text.at_hand();
+  const char *next = first;
+  const bool negative = next < end && *next == '-';
+  if (next < end && (*next == '+' || *next == '-'))
+    ++next;
+  std::uint64_t whole = 0;
+  int significant = 0, q = 0;
+  bool has_digits = false, after_point = false;
+  for (; next < end; ++next) {
+    if (is_digit(*next)) {
+      has_digits = true;
+      if (whole != 0 || *next != '0') {
+        if (++significant > 19)
+          return false;
+        whole = whole * 10 + static_cast<unsigned>(*next - '0');
+      }
+      q -= after_point ? 1 : 0;
+    } else if (*next == '.' && !after_point) {
+      after_point = true;
+    } else {
+      break;
+    }
+  }
+  if (!has_digits || (next == end && !Text::whole))
+    return false;
+  if (next < end && (*next == 'e' || *next == 'E')) {
+    const char *digit = next + 1;
+    const bool exponent_negative = digit < end && *digit == '-';
+    if (digit < end && (*digit == '+' || *digit == '-'))
+      ++digit;
+    int exponent = 0, length = 0;
+    for (; digit < end && is_digit(*digit); ++digit, ++length)
+      exponent = exponent * 10 + (*digit - '0');
+    if (length == 0 || length > 4 || (digit == end && !Text::whole))
+      return false;
+    q += exponent_negative ? -exponent : exponent;
+    next = digit;
+  }
+  bool in_range = true;
+  if (whole == 0) {
+    value = negative ? -0.0f : 0.0f;
+  } else if (q < powers_of_ten::smallest || significant - 1 + q > 38 ||
+             !decimal_to_float_fast(whole, q, negative, value, in_range)) {
+    return false;
+  }
+  result = in_range ? reading::number : reading::out_of_range;
+  text.advance(static_cast<std::size_t>(next - first));
+  return true;
+}
+
 // Takes the longest text that can begin a number: a sign, digits with at
 // most one full stop, and, after a digit, an exponent. The byte after it
 // stays for the next read.
 template <class Text> reading scan_number(Text &text, float &value) {
+  reading short_number;
+  if (text.peek() != no_byte && scan_short_number(text, value, short_number))
+    return short_number;
   decimal number;
   int byte = text.peek();
   if (byte == '+' || byte == '-') {
@@ -198,50 +301,6 @@ inline reading number_from_text(const char *text, float &value) {
   memory_text in{text, text + std::strlen(text)};
   const reading result = scan_number(in, value);
   return in.peek() == no_byte ? result : reading::not_a_number;
-}
-
-// The nonzero value q * 2^exponent, marked `inexact` where a nonzero
-// remainder was cut off, rounded to a float by the software extended
-// type's own rounding. The mark goes into the lowest of 64 bits, far
-// below the rounding point: q has at most 27 bits, or 64 with bits to
-// spare beyond the 24 a float keeps.
-inline bool round_to_float(std::uint64_t q, int exponent, bool inexact,
-                           bool negative, float &value) {
-  const int shift = __builtin_clzll(q);
-  value = static_cast<float>(soft_extended{negative, exponent - shift,
-                                           q << shift | (inexact ? 1 : 0)});
-  return !std::isinf(value);
-}
-
-// The numbers people type: up to 19 digits, an integer below 2^64, times
-// a power of ten from the table. The 128-bit product is the value cut
-// short by less than 2^64 in its last place (the table's significand is
-// less than one unit short), so where no rounding point of a float lies
-// within that distance above it, its rounding is the value's: true.
-// Otherwise (false) the exact conversion decides. q is at most 38, as
-// the callers refuse larger numbers first.
-inline bool decimal_to_float_fast(std::uint64_t whole, int q, bool negative,
-                                  float &value, bool &in_range) {
-  const powers_of_ten::power &power = powers_of_ten::of(q);
-  const int shift = __builtin_clzll(whole);
-  uint128 bits = product(whole << shift, power.significand);
-  int exponent = power.exponent - shift;
-  if (static_cast<std::uint64_t>(bits >> 127) == 0) { // the top bit up
-    bits <<= 1;
-    --exponent;
-  }
-  // Every rounding point, subnormal ones and the one to infinity among
-  // them, is a multiple of 2^103 here: look at the bits below.
-  const uint128 below_rounding_bit = bits << 25 >> 25;
-  const uint128 largest_unaffected =
-      (uint128{1} << 103) - (uint128{1} << 65);
-  if (!power.exact && below_rounding_bit > largest_unaffected)
-    return false;
-  in_range =
-      round_to_float(static_cast<std::uint64_t>(bits >> 64), exponent + 64,
-                     !power.exact || static_cast<std::uint64_t>(bits) != 0,
-                     negative, value);
-  return true;
 }
 
 inline bool decimal::to_float(float &value) {
