@@ -184,24 +184,29 @@ template <class Text> bool scan_short_number(Text &text, float &value,
   const bool negative = next < end && *next == '-';
   if (next < end && (*next == '+' || *next == '-'))
     ++next;
-  std::uint64_t whole = 0;
-  int significant = 0, q = 0;
-  bool has_digits = false, after_point = false;
-  for (; next < end; ++next) {
-    if (is_digit(*next)) {
-      has_digits = true;
-      if (whole != 0 || *next != '0') {
-        if (++significant > 19)
-          return false;
-        whole = whole * 10 + static_cast<unsigned>(*next - '0');
-      }
-      q -= after_point ? 1 : 0;
-    } else if (*next == '.' && !after_point) {
-      after_point = true;
-    } else {
-      break;
-    }
+  const char *const digits = next;
+  while (next < end && *next == '0') // leading zeros count for nothing
+    ++next;
+  std::uint64_t whole = 0; // wraps past 19 digits, and is then not used
+  const char *const significant_digits = next;
+  while (next < end && is_digit(*next))
+    whole = whole * 10 + static_cast<unsigned>(*next++ - '0');
+  std::ptrdiff_t significant = next - significant_digits, q = 0;
+  bool has_digits = next > digits;
+  if (next < end && *next == '.') {
+    const char *const fraction = ++next;
+    if (significant == 0) // zeros after the point, before any other digit
+      while (next < end && *next == '0')
+        ++next;
+    const char *const significant_fraction = next;
+    while (next < end && is_digit(*next))
+      whole = whole * 10 + static_cast<unsigned>(*next++ - '0');
+    significant += next - significant_fraction;
+    q = fraction - next;
+    has_digits = has_digits || next > fraction;
   }
+  if (significant > 19)
+    return false;
   if (!has_digits || (next == end && !Text::whole))
     return false;
   if (next < end && (*next == 'e' || *next == 'E')) {
@@ -218,10 +223,12 @@ template <class Text> bool scan_short_number(Text &text, float &value,
     next = digit;
   }
   bool in_range = true;
-  if (whole == 0) {
-    value = negative ? -0.0f : 0.0f;
+  if (whole == 0 || (q == 0 && whole <= std::uint64_t{1} << 24)) { // exact
+    value = static_cast<float>(whole);
+    value = negative ? -value : value;
   } else if (q < powers_of_ten::smallest || significant - 1 + q > 38 ||
-             !decimal_to_float_fast(whole, q, negative, value, in_range)) {
+             !decimal_to_float_fast(whole, static_cast<int>(q), negative,
+                                    value, in_range)) {
     return false;
   }
   result = in_range ? reading::number : reading::out_of_range;

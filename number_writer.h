@@ -113,14 +113,14 @@ inline bool six_digits_fast(std::uint32_t significand, int exponent,
 inline void write_number(float value) {
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  char text[32];
-  char *end = text;
+  char *end = output::room(16); // "-1.23456e-045" is the longest
   if (bits >> 31 != 0)
     *end++ = '-';
   const int biased = static_cast<int>(bits >> 23 & 0xff);
   if (biased == 0xff) {
-    output::text(text, static_cast<std::size_t>(end - text));
-    output::text("inf");
+    for (const char letter : {'i', 'n', 'f'})
+      *end++ = letter;
+    output::end_at(end);
     return;
   }
   // The value is significand * 2^exponent, exactly.
@@ -132,7 +132,7 @@ inline void write_number(float value) {
   }
   if (significand == 0) {
     *end++ = '0';
-    output::text(text, static_cast<std::size_t>(end - text));
+    output::end_at(end);
     return;
   }
   six_digits six;
@@ -142,9 +142,15 @@ inline void write_number(float value) {
     six.digits = 100'000;
     ++six.point;
   }
+  // Two digits at a time, from a table of all pairs.
+  static constexpr char pairs[] = "00010203040506070809101112131415161718192"
+                                  "02122232425262728293031323334353637383940"
+                                  "41424344454647484950515253545556575859606"
+                                  "16263646566676869707172737475767778798081"
+                                  "828384858687888990919293949596979899";
   char shown[6];
-  for (int i = 5; i >= 0; --i, six.digits /= 10)
-    shown[i] = static_cast<char>('0' + six.digits % 10);
+  for (int i = 4; i >= 0; i -= 2, six.digits /= 100)
+    std::memcpy(shown + i, pairs + 2 * (six.digits % 100), 2);
   const int point = six.point;
   int significant = 6;
   while (significant > 1 && shown[significant - 1] == '0')
@@ -179,7 +185,7 @@ inline void write_number(float value) {
     for (int i = 0; i < significant; ++i)
       *end++ = shown[i];
   }
-  output::text(text, static_cast<std::size_t>(end - text));
+  output::end_at(end);
 }
 
 // The decimal digits of `value`, at the end of `text`.

@@ -50,6 +50,23 @@ inline void text(const char *bytes, std::size_t count) {
 
 inline void text(const char *line) { text(line, std::strlen(line)); }
 
+// A text of the program's own, whose length the compiler knows.
+template <std::size_t size> void text(const char (&literal)[size]) {
+  text(literal, size - 1);
+}
+
+// Room for a short text to be written in place, at least `count` bytes
+// from the pointer returned; `end_at` then takes what was written.
+inline char *room(std::size_t count) {
+  if (count > sizeof buffer - used)
+    flush();
+  return buffer + used;
+}
+
+inline void end_at(const char *end) {
+  used = static_cast<std::size_t>(end - buffer);
+}
+
 // Writes one line of its pieces to standard error. Standard output comes
 // first, so that what was asked stays before it.
 template <class... Pieces> void error_line(Pieces... pieces) {

@@ -3,8 +3,7 @@
 # --accurate, with --complex): the time per equation and the peak memory,
 # beside yardsticks on the same file: wc -l (the floor for reading it), a
 # program of the textbook roots in float with scanf and printf, and an awk
-# one-liner that does the same. The least of three runs of each. It needs
-# `time` (/usr/bin/time).
+# one-liner that does the same. It needs `time` (/usr/bin/time).
 # Usage: bench/batch.sh [N]   (default 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,11 +40,17 @@ textbook_awk='{ if ($1 == 0) { print "a jest rowne 0. to nie jest rownanie kwadr
   else if (d == 0) printf "x = %g\n", -$2 / (2 * $1)
   else print "brak rozwiazan" }'
 
-# "seconds peak_kib" of the fastest of three runs.
+# "seconds peak_kib": the least time of five runs, to the millisecond, and
+# the least peak memory of three.
 measure() { # command...
-  for _ in 1 2 3; do
-    /usr/bin/time -f '%e %M' "$@" <"$equations" 2>&1 >/dev/null | tail -1
-  done | sort -n | head -1
+  local seconds peak
+  seconds=$(for _ in 1 2 3 4 5; do
+    { TIMEFORMAT=%3R; time "$@" <"$equations" >/dev/null 2>&1; } 2>&1
+  done | sort -n | head -1)
+  peak=$(for _ in 1 2 3; do
+    /usr/bin/time -f '%M' "$@" <"$equations" 2>&1 >/dev/null | tail -1
+  done | sort -n | head -1)
+  echo "$seconds $peak"
 }
 
 echo "$count equations, $(wc -c <"$equations") bytes"
@@ -57,7 +62,7 @@ row() { # name, command...; the first row is the one the others are held to
   read -r seconds peak <<<"$(measure "$@")"
   batch_seconds=${batch_seconds:-$seconds}
   awk -v n="$name" -v s="$seconds" -v p="$peak" -v c="$count" -v b="$batch_seconds" \
-    'BEGIN { printf "%-28s %10.2f %10.0f %14d %18.2f\n", n, s, s * 1e9 / c, p, s / b }'
+    'BEGIN { printf "%-28s %10.3f %10.0f %14d %18.2f\n", n, s, s * 1e9 / c, p, s / b }'
 }
 row "quadratic --batch" "$build/quadratic" --batch
 row "quadratic --batch --accurate" "$build/quadratic" --batch --accurate

@@ -129,6 +129,21 @@ std::string midpoint_text(std::uint32_t bits) {
   return result.substr(0, last + 1) + result.substr(e);
 }
 
+// Text that comes a byte at a time, as from a pipe that delivers it so:
+// a number is never at hand whole, and the general rules read it.
+struct byte_at_a_time {
+  static constexpr bool whole = false;
+  const char *next, *end;
+
+  int peek() const {
+    return next < end ? static_cast<unsigned char>(*next) : no_byte;
+  }
+  void advance(std::size_t count = 1) { next += count; }
+  const char *here() const { return next; }
+  std::size_t at_hand() const { return next < end ? 1 : 0; }
+  bool failed() const { return false; }
+};
+
 // `value` to `significant` digits, moved by `step` units of the last,
 // written as an integer of that many digits times a power of ten.
 std::string in_last_place(double value, int significant, int step) {
@@ -173,7 +188,11 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
                                       "1175494350822287508e-55",
                                       "3402823466385288598e19",
                                       "3402823567797336616e19",
-                                      "3402823567797336617e19"};
+                                      "3402823567797336617e19",
+                                      // Exponents of four digits and more.
+                                      "1e0038", "1e00038", "25e-0047",
+                                      "25e-00047", "9999999999999999999",
+                                      "99999999999999999999", "0.0e99999"};
   std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7ffffe);
   for (int i = 0; i < 200'000; ++i) {
     const std::uint32_t bits = finite(random_bits);
@@ -215,9 +234,13 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
   read_from(text);
   for (const std::string &number : numbers) {
     // From standard input and, for arguments, from memory: one grammar.
-    float value = 1, from_memory = 1;
+    float value = 1, from_memory = 1, by_bytes = 1;
     const reading result = read_number(value);
     ASSERT_EQ(number_from_text(number.c_str(), from_memory), result) << number;
+    byte_at_a_time bytes{number.data(), number.data() + number.size()};
+    ASSERT_EQ(scan_number(bytes, by_bytes), result) << number;
+    ASSERT_EQ(bytes.next, bytes.end) << number;
+    ASSERT_EQ(bits_of(by_bytes), bits_of(value)) << number;
     const float expected = std::strtof(number.c_str(), nullptr);
     if (std::isinf(expected)) {
       ASSERT_EQ(result, reading::out_of_range) << number;
