@@ -3,7 +3,9 @@
 # --accurate, with --complex): the time per equation and the peak memory,
 # beside yardsticks on the same file: wc -l (the floor for reading it), a
 # program of the textbook roots in float with scanf and printf, and an awk
-# one-liner that does the same. It needs `time` (/usr/bin/time).
+# one-liner that does the same. Then what reading and writing one number
+# costs in process, beside strtof and snprintf. It needs `time`
+# (/usr/bin/time).
 # Usage: bench/batch.sh [N]   (default 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +13,7 @@ cd "$(dirname "$0")/.."
 count=${1:-1000000}
 build=build-bench-static
 cmake -S . -B "$build" -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target quadratic batch_scanf_printf >/dev/null
+cmake --build "$build" --target quadratic batch_scanf_printf number_costs >/dev/null
 
 # Coefficients as people type them: small integers, short decimals,
 # exponents, some negative.
@@ -70,3 +72,5 @@ row "quadratic --batch --complex" "$build/quadratic" --batch --complex
 row "wc -l" wc -l
 row "scanf and printf" "$build/batch_scanf_printf"
 row "awk" awk "$textbook_awk"
+echo
+"$build/number_costs"
