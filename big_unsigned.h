@@ -6,6 +6,16 @@
 
 #include <cstdint>
 
+// The capacity below is enough by the argument beside it; the sanitizer
+// and fuzz builds also check it at every step, and stop at once where it
+// would not be. Release builds check nothing.
+#if QUADRATIC_CHECK_CAPACITY
+#define QUADRATIC_WITHIN_CAPACITY(condition)                                   \
+  ((condition) ? void() : __builtin_trap())
+#else
+#define QUADRATIC_WITHIN_CAPACITY(condition) void()
+#endif
+
 struct big_unsigned {
   // The largest number formed is below 2^1120: the square of a sum of
   // products in accurate_roots.h; a shift needs one limb beyond its result.
@@ -40,8 +50,10 @@ struct big_unsigned {
       limbs[i] = static_cast<std::uint32_t>(product);
       carry = product >> 32;
     }
-    if (carry != 0)
+    if (carry != 0) {
+      QUADRATIC_WITHIN_CAPACITY(size < capacity);
       limbs[size++] = static_cast<std::uint32_t>(carry);
+    }
     trim();
   }
 
@@ -61,6 +73,7 @@ struct big_unsigned {
     if (size == 0)
       return;
     const int whole = bits / 32, part = bits % 32;
+    QUADRATIC_WITHIN_CAPACITY(bits >= 0 && size + whole < capacity);
     limbs[size + whole] = 0;
     // From the top down, so that no limb is overwritten before it is read.
     for (int i = size - 1; i >= 0; --i) {
@@ -93,12 +106,15 @@ struct big_unsigned {
       carry = sum >> 32;
     }
     size = longer;
-    if (carry != 0)
+    if (carry != 0) {
+      QUADRATIC_WITHIN_CAPACITY(size < capacity);
       limbs[size++] = static_cast<std::uint32_t>(carry);
+    }
   }
 
   friend big_unsigned operator*(const big_unsigned &x, const big_unsigned &y) {
     big_unsigned product;
+    QUADRATIC_WITHIN_CAPACITY(x.size + y.size <= capacity);
     for (int i = 0; i < x.size + y.size; ++i)
       product.limbs[i] = 0;
     for (int i = 0; i < x.size; ++i) {

@@ -214,8 +214,8 @@ template <class Text> bool scan_short_number(Text &text, float &value,
     const bool exponent_negative = digit < end && *digit == '-';
     if (digit < end && (*digit == '+' || *digit == '-'))
       ++digit;
-    int exponent = 0, length = 0;
-    for (; digit < end && is_digit(*digit); ++digit, ++length)
+    int exponent = 0, length = 0; // a fifth digit is as far as it looks
+    for (; digit < end && is_digit(*digit) && length < 5; ++digit, ++length)
       exponent = exponent * 10 + (*digit - '0');
     if (length == 0 || length > 4 || (digit == end && !Text::whole))
       return false;

@@ -1,9 +1,9 @@
 // The correctly rounded roots, real and complex, against an independent
-// exact computation: GMP's integers, an integer square root with its
-// remainder, and a rounding of the exact quotient done here, on generated
-// equations of the kinds that are hard to get right.
+// exact computation (exact_roots.h), on generated equations of the kinds
+// that are hard to get right.
 
 #include "accurate_roots.h"
+#include "exact_roots.h"
 
 #include <gtest/gtest.h>
 
@@ -20,98 +20,14 @@
 
 namespace {
 
-std::uint32_t bits_of(float value) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
+using exact_roots::bits_of;
+using exact_roots::Expected;
+using exact_roots::expected_solution;
 
 float float_from_bits(std::uint32_t bits) {
   float value;
   std::memcpy(&value, &bits, sizeof value);
   return value;
-}
-
-// value * 2^149, an integer for every float.
-mpz_class scaled(float value) {
-  const std::uint32_t bits = bits_of(value);
-  const int biased = static_cast<int>(bits >> 23 & 0xff);
-  mpz_class n = (bits & 0x7fffff) | (biased != 0 ? 1u << 23 : 0);
-  mpz_mul_2exp(n.get_mpz_t(), n.get_mpz_t(), (biased != 0 ? biased : 1) - 1);
-  return (bits >> 31) != 0 ? mpz_class(-n) : n;
-}
-
-constexpr int precision = 400; // bits below the point of r * 2^precision
-
-// (-B + s*sqrt(D)) / (2A) rounded to a float, with the coefficients
-// scaled by 2^149 (the scale cancels out of the root).
-float expected_root(const mpz_class &A, const mpz_class &B, const mpz_class &D,
-                    int s) {
-  // sqrt(D * 4^precision) = S + theta, 0 <= theta < 1, theta > 0 unless
-  // the remainder is zero.
-  mpz_class S, remainder, radicand = D;
-  mpz_mul_2exp(radicand.get_mpz_t(), radicand.get_mpz_t(), 2 * precision);
-  mpz_sqrtrem(S.get_mpz_t(), remainder.get_mpz_t(), radicand.get_mpz_t());
-  const bool irrational = remainder != 0;
-  // r * 2^precision = (N + e*theta) / den, den > 0.
-  mpz_class N = -B, den = 2 * A;
-  mpz_mul_2exp(N.get_mpz_t(), N.get_mpz_t(), precision);
-  N += s * S;
-  int e = s;
-  if (den < 0) {
-    N = -N;
-    den = -den;
-    e = -e;
-  }
-  mpz_class floor_part, rest;
-  mpz_fdiv_qr(floor_part.get_mpz_t(), rest.get_mpz_t(), N.get_mpz_t(),
-              den.get_mpz_t());
-  if (irrational && e < 0 && rest == 0)
-    floor_part -= 1;
-  const bool inexact = irrational || rest != 0;
-  if (floor_part == 0 && !inexact)
-    return 0.0f;
-  // |r| * 2^precision = G + phi, 0 <= phi < 1, phi > 0 exactly when
-  // inexact.
-  const bool negative = floor_part < 0;
-  mpz_class G =
-      negative ? mpz_class(-floor_part - (inexact ? 1 : 0)) : floor_part;
-  const int length = static_cast<int>(mpz_sizeinbase(G.get_mpz_t(), 2));
-  const int top = length - 1 - precision;
-  const int kept_bits = top >= -126 ? 24 : top + 150;
-  const int dropped = length - kept_bits;
-  mpz_class kept, lost;
-  mpz_fdiv_q_2exp(kept.get_mpz_t(), G.get_mpz_t(), dropped);
-  mpz_fdiv_r_2exp(lost.get_mpz_t(), G.get_mpz_t(), dropped);
-  mpz_class half = 1;
-  mpz_mul_2exp(half.get_mpz_t(), half.get_mpz_t(), dropped - 1);
-  if (lost > half || (lost == half && (inexact || mpz_odd_p(kept.get_mpz_t()))))
-    kept += 1;
-  // kept * 2^(top - kept_bits + 1), exact in double.
-  const double magnitude = std::ldexp(kept.get_d(), top - kept_bits + 1);
-  const float root =
-      magnitude >= 0x1p128 ? INFINITY : static_cast<float>(magnitude);
-  return negative ? -root : root;
-}
-
-struct Expected {
-  roots found;
-  float x1, x2;
-};
-
-// With a negative discriminant, the real part -B/2A and the imaginary
-// part of the root with +i, sqrt(-D)/2A.
-Expected expected_solution(float a, float b, float c) {
-  const mpz_class A = scaled(a), B = scaled(b), C = scaled(c);
-  const mpz_class D = B * B - 4 * A * C;
-  if (D < 0) {
-    const float imaginary = expected_root(abs(A), 0, -D, 1);
-    return {roots::complex_pair, expected_root(A, B, 0, 1),
-            A < 0 ? -imaginary : imaginary};
-  }
-  if (D == 0)
-    return {roots::one, expected_root(A, B, D, 1), 0};
-  return {roots::two, expected_root(A, B, D, -1), expected_root(A, B, D, 1)};
 }
 
 class Generator {
@@ -294,10 +210,10 @@ TEST(AccurateRoots, AreTheExactRootsRoundedOnce) {
 TEST(AccurateRoots, SettleRootsCloserToAMidpointThanTheProposals) {
   const struct {
     float a, c;
-  } near_midpoints[] = {{5208724, 1329901}, {9790018, 2507587},
-                        {312825, 82417},    {9821738, 2597275},
-                        {9757876, 2693067}, {1156233, 323350},
-                        {1864474, 530981},  {9099483, 2606527},
+  } near_midpoints[] = {{5208724, 1329901},  {9790018, 2507587},
+                        {312825, 82417},     {9821738, 2597275},
+                        {9757876, 2693067},  {1156233, 323350},
+                        {1864474, 530981},   {9099483, 2606527},
                         {15630057, 4501574}, {1078307, 312583}};
   for (const auto &k : near_midpoints)
     for (int scale : {0, -40, -80})
@@ -306,8 +222,8 @@ TEST(AccurateRoots, SettleRootsCloserToAMidpointThanTheProposals) {
         float x1 = 0, x2 = 0;
         const roots found = accurate::solve(k.a, 0, c, x1, x2, true);
         const Expected expected = expected_solution(k.a, 0, c);
-        SCOPED_TRACE(testing::Message() << std::hexfloat << "a = " << k.a
-                                        << ", c = " << c);
+        SCOPED_TRACE(testing::Message()
+                     << std::hexfloat << "a = " << k.a << ", c = " << c);
         ASSERT_EQ(found, expected.found);
         EXPECT_EQ(bits_of(x1), bits_of(expected.x1));
         EXPECT_EQ(bits_of(x2), bits_of(expected.x2));

@@ -192,7 +192,8 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
                                       // Exponents of four digits and more.
                                       "1e0038", "1e00038", "25e-0047",
                                       "25e-00047", "9999999999999999999",
-                                      "99999999999999999999", "0.0e99999"};
+                                      "99999999999999999999", "0.0e99999",
+                                      "1e3432481735", "1e-3432481735"};
   std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7ffffe);
   for (int i = 0; i < 200'000; ++i) {
     const std::uint32_t bits = finite(random_bits);

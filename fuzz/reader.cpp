@@ -1,0 +1,114 @@
+// The number reader on standard input that arrives in pieces: the
+// fuzzer's bytes are the input, and it also chooses where each read ends,
+// so that signs, digits and exponents are cut at every place. The
+// outcomes of the dialogue's reads, up to the first that is not a number,
+// are held to a reference written here from the grammar and the C
+// library's correctly rounded strtof.
+#include "number_reader.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct outcome {
+  reading result;
+  std::uint32_t bits;
+};
+
+bool digit(char byte) { return byte >= '0' && byte <= '9'; }
+
+// The reads of the dialogue on `text`, by the grammar: white space, then
+// the longest text that can begin a number.
+std::vector<outcome> reference(const std::string &text) {
+  std::vector<outcome> outcomes;
+  std::size_t at = 0;
+  for (;;) {
+    while (at < text.size() && std::strchr(" \t\n\v\f\r", text[at]) != nullptr &&
+           text[at] != '\0')
+      ++at;
+    if (at == text.size()) {
+      outcomes.push_back({reading::end_of_input, 0});
+      return outcomes;
+    }
+    const std::size_t start = at;
+    if (text[at] == '+' || text[at] == '-')
+      ++at;
+    bool digits = false, point = false;
+    while (at < text.size() &&
+           (digit(text[at]) || (text[at] == '.' && !point))) {
+      digits = digits || text[at] != '.';
+      point = point || text[at] == '.';
+      ++at;
+    }
+    bool complete = digits;
+    if (digits && at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+      ++at;
+      if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+      complete = at < text.size() && digit(text[at]);
+      while (at < text.size() && digit(text[at]))
+        ++at;
+    }
+    if (!complete) {
+      outcomes.push_back({reading::not_a_number, 0});
+      return outcomes;
+    }
+    const float value = std::strtof(text.substr(start, at - start).c_str(), nullptr);
+    if (std::isinf(value)) {
+      outcomes.push_back({reading::out_of_range, 0});
+      return outcomes;
+    }
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    outcomes.push_back({reading::number, bits});
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
+                                      std::size_t size) {
+  FuzzedDataProvider provider(data, size);
+  // Each message of a sequenced-packet socket is one read.
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0)
+    std::abort();
+  std::string text;
+  while (provider.remaining_bytes() > 0) {
+    const std::string piece = provider.ConsumeRandomLengthString(64);
+    if (piece.empty())
+      continue;
+    if (write(ends[1], piece.data(), piece.size()) !=
+        static_cast<ssize_t>(piece.size()))
+      std::abort();
+    text += piece;
+  }
+  close(ends[1]);
+  const int saved_input = dup(0);
+  dup2(ends[0], 0);
+  close(ends[0]);
+  standard_input::next = standard_input::end = 0;
+  standard_input::at_end = standard_input::read_failed = false;
+
+  for (const outcome &expected : reference(text)) {
+    float value = 0;
+    const reading result = read_number(value);
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (result != expected.result ||
+        (result == reading::number && bits != expected.bits))
+      std::abort();
+  }
+  dup2(saved_input, 0);
+  close(saved_input);
+  output::used = 0; // the reader flushes nothing here, but keeps it empty
+  return 0;
+}
