@@ -210,8 +210,7 @@ inline bool settled(double proposal, float &root) {
 // The root (-b + s*sqrt(D)) / (2a) of the equation that `exact` makes:
 // the proposal's float, or the exact walk's where the proposal is too
 // close to a midpoint to tell.
-template <class Equation>
-float root(double proposal, int s, Equation exact) {
+template <class Equation> float root(double proposal, int s, Equation exact) {
   float nearest;
   if (settled(proposal, nearest))
     return nearest;

@@ -30,7 +30,7 @@ constexpr int no_byte = -1; // what peek() gives at the end or after an error
 // Standard input, a buffer at a time.
 struct standard_input {
   static constexpr bool whole = false; // more may come after what is at hand
-  static inline char buffer[65536]; // pages are touched as input fills them
+  static inline char buffer[65536];    // pages are touched as input fills them
   static inline std::size_t next = 0, end = 0;
   static inline bool at_end = false, read_failed = false;
 
@@ -143,14 +143,12 @@ inline bool decimal_to_float_fast(std::uint64_t whole, int q, bool negative,
   // Every rounding point, subnormal ones and the one to infinity among
   // them, is a multiple of 2^103 here: look at the bits below.
   const uint128 below_rounding_bit = bits << 25 >> 25;
-  const uint128 largest_unaffected =
-      (uint128{1} << 103) - (uint128{1} << 65);
+  const uint128 largest_unaffected = (uint128{1} << 103) - (uint128{1} << 65);
   if (!power.exact && below_rounding_bit > largest_unaffected)
     return false;
-  in_range =
-      round_to_float(static_cast<std::uint64_t>(bits >> 64), exponent + 64,
-                     !power.exact || static_cast<std::uint64_t>(bits) != 0,
-                     negative, value);
+  in_range = round_to_float(
+      static_cast<std::uint64_t>(bits >> 64), exponent + 64,
+      !power.exact || static_cast<std::uint64_t>(bits) != 0, negative, value);
   return true;
 }
 
@@ -176,8 +174,8 @@ template <class Text> std::size_t digits_at_hand(const Text &text) {
 // before them or with a whole text, and that the fast conversion
 // settles. False, with nothing taken, for any other; the general rules
 // then read it.
-template <class Text> bool scan_short_number(Text &text, float &value,
-                                             reading &result) {
+template <class Text>
+bool scan_short_number(Text &text, float &value, reading &result) {
   const char *const first = text.here();
   const char *const end = first + text.at_hand();
   const char *next = first;
@@ -227,8 +225,8 @@ template <class Text> bool scan_short_number(Text &text, float &value,
     value = static_cast<float>(whole);
     value = negative ? -value : value;
   } else if (q < powers_of_ten::smallest || significant - 1 + q > 38 ||
-             !decimal_to_float_fast(whole, static_cast<int>(q), negative,
-                                    value, in_range)) {
+             !decimal_to_float_fast(whole, static_cast<int>(q), negative, value,
+                                    in_range)) {
     return false;
   }
   result = in_range ? reading::number : reading::out_of_range;

@@ -15,8 +15,8 @@ constexpr int smallest = -55, largest = 55; // 5^55 < 2^128
 
 struct power {
   std::uint64_t significand; // its top bit set
-  int exponent;              // 10^q = (significand + a part below 1) * 2^exponent
-  bool exact;                // the part is 0: q from 0 to 27, as 5^27 < 2^64
+  int exponent; // 10^q = (significand + a part below 1) * 2^exponent
+  bool exact;   // the part is 0: q from 0 to 27, as 5^27 < 2^64
 };
 
 constexpr int bit_length(uint128 x) {

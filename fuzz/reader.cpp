@@ -31,8 +31,8 @@ std::vector<outcome> reference(const std::string &text) {
   std::vector<outcome> outcomes;
   std::size_t at = 0;
   for (;;) {
-    while (at < text.size() && std::strchr(" \t\n\v\f\r", text[at]) != nullptr &&
-           text[at] != '\0')
+    while (at < text.size() &&
+           std::strchr(" \t\n\v\f\r", text[at]) != nullptr && text[at] != '\0')
       ++at;
     if (at == text.size()) {
       outcomes.push_back({reading::end_of_input, 0});
@@ -61,7 +61,8 @@ std::vector<outcome> reference(const std::string &text) {
       outcomes.push_back({reading::not_a_number, 0});
       return outcomes;
     }
-    const float value = std::strtof(text.substr(start, at - start).c_str(), nullptr);
+    const float value =
+        std::strtof(text.substr(start, at - start).c_str(), nullptr);
     if (std::isinf(value)) {
       outcomes.push_back({reading::out_of_range, 0});
       return outcomes;

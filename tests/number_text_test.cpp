@@ -172,28 +172,16 @@ std::string in_last_place(double value, int significant, int step) {
 }
 
 TEST(NumberReader, RoundsAsStrtofDoes) {
-  std::vector<std::string> numbers = {"0",
-                                      "-0",
-                                      "1e-46",
-                                      "7e-46",
-                                      "1.401298464324817e-45",
-                                      "3.40282356e38",
-                                      "-3.40282346e38",
-                                      "00.5",
-                                      "-.5",
-                                      "5.",
-                                      "1E3",
-                                      // The ends of the fast path's powers.
-                                      "1175494350822287508e-56",
-                                      "1175494350822287508e-55",
-                                      "3402823466385288598e19",
-                                      "3402823567797336616e19",
-                                      "3402823567797336617e19",
-                                      // Exponents of four digits and more.
-                                      "1e0038", "1e00038", "25e-0047",
-                                      "25e-00047", "9999999999999999999",
-                                      "99999999999999999999", "0.0e99999",
-                                      "1e3432481735", "1e-3432481735"};
+  std::vector<std::string> numbers = {
+      "0", "-0", "1e-46", "7e-46", "1.401298464324817e-45", "3.40282356e38",
+      "-3.40282346e38", "00.5", "-.5", "5.", "1E3",
+      // The ends of the fast path's powers.
+      "1175494350822287508e-56", "1175494350822287508e-55",
+      "3402823466385288598e19", "3402823567797336616e19",
+      "3402823567797336617e19",
+      // Exponents of four digits and more.
+      "1e0038", "1e00038", "25e-0047", "25e-00047", "9999999999999999999",
+      "99999999999999999999", "0.0e99999", "1e3432481735", "1e-3432481735"};
   std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7ffffe);
   for (int i = 0; i < 200'000; ++i) {
     const std::uint32_t bits = finite(random_bits);
