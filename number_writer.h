@@ -113,7 +113,9 @@ inline bool six_digits_fast(std::uint32_t significand, int exponent,
 inline void write_number(float value) {
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  char *end = output::room(16); // "-1.23456e-045" is the longest
+  // "-1.23456e-045" is the longest; the pieces are moved in fixed lengths
+  // that may reach up to 16 bytes past its start.
+  char *end = output::room(24);
   if (bits >> 31 != 0)
     *end++ = '-';
   const int biased = static_cast<int>(bits >> 23 & 0xff);
@@ -148,7 +150,10 @@ inline void write_number(float value) {
                                   "41424344454647484950515253545556575859606"
                                   "16263646566676869707172737475767778798081"
                                   "828384858687888990919293949596979899";
-  char shown[6];
+  // The six digits and zeros after them, so that every piece below is
+  // copied whole, in one move of a fixed length, and `end` then set past
+  // the bytes that count.
+  char shown[16] = {};
   for (int i = 4; i >= 0; i -= 2, six.digits /= 100)
     std::memcpy(shown + i, pairs + 2 * (six.digits % 100), 2);
   const int point = six.point;
@@ -158,32 +163,26 @@ inline void write_number(float value) {
 
   // Exponent notation below 10^-4 and from 10^6 on, as %g chooses.
   if (point < -4 || point >= 6) {
-    *end++ = shown[0];
-    if (significant > 1)
-      *end++ = '.';
-    for (int i = 1; i < significant; ++i)
-      *end++ = shown[i];
+    end[0] = shown[0];
+    end[1] = '.';
+    std::memcpy(end + 2, shown + 1, 5);
+    end += significant > 1 ? significant + 1 : 1;
     *end++ = 'e';
     *end++ = point < 0 ? '-' : '+';
     const int magnitude = point < 0 ? -point : point; // at most 45
     if (exponent_digits() == 3)
       *end++ = '0';
-    *end++ = static_cast<char>('0' + magnitude / 10);
-    *end++ = static_cast<char>('0' + magnitude % 10);
-  } else if (point >= 0) {
-    for (int i = 0; i <= point; ++i)
-      *end++ = shown[i];
-    if (significant > point + 1)
-      *end++ = '.';
-    for (int i = point + 1; i < significant; ++i)
-      *end++ = shown[i];
-  } else {
-    *end++ = '0';
-    *end++ = '.';
-    for (int i = point + 1; i < 0; ++i)
-      *end++ = '0';
-    for (int i = 0; i < significant; ++i)
-      *end++ = shown[i];
+    std::memcpy(end, pairs + 2 * magnitude, 2);
+    end += 2;
+  } else if (point >= 0) { // the whole digits, then the point and the rest
+    std::memcpy(end, shown, 6);
+    end[point + 1] = '.';
+    std::memcpy(end + point + 2, shown + point + 1, 8);
+    end += significant > point + 1 ? significant + 1 : point + 1;
+  } else { // "0.", the zeros after the point, then the digits
+    std::memcpy(end, "0.000", 5);
+    std::memcpy(end + 1 - point, shown, 8);
+    end += 1 - point + significant;
   }
   output::end_at(end);
 }
