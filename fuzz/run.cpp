@@ -1,0 +1,215 @@
+// Whole runs of the program, in process: the fuzzer's bytes become the
+// options, the coefficients of the argument form, or the standard input of
+// a dialogue or of a batch. Each run is held to what holds for every
+// input: a known exit status; a dialogue that asks in order and ends with
+// a result or with one error line after which nothing is written; an
+// argument form that writes one line; a batch that answers each line that
+// is not blank with one line, as the argument form answers its three
+// coefficients, with each error line beside its numbered copy on standard
+// error. Both output streams go to one file, so that their order shows.
+#define main quadratic_main
+#include "main.cpp"
+#undef main
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct run_result {
+  int status;
+  std::string output; // standard output and standard error, in order
+};
+
+std::string contents(int fd) {
+  std::string text;
+  lseek(fd, 0, SEEK_SET);
+  char piece[4096];
+  for (ssize_t count; (count = read(fd, piece, sizeof piece)) > 0;)
+    text.append(piece, static_cast<std::size_t>(count));
+  return text;
+}
+
+run_result run(const std::vector<std::string> &arguments,
+               const std::string &input) {
+  const int in = memfd_create("input", 0), out = memfd_create("output", 0);
+  if (in < 0 || out < 0 ||
+      write(in, input.data(), input.size()) !=
+          static_cast<ssize_t>(input.size()))
+    std::abort();
+  lseek(in, 0, SEEK_SET);
+  const int saved[3] = {dup(0), dup(1), dup(2)};
+  dup2(in, 0);
+  dup2(out, 1);
+  dup2(out, 2);
+  standard_input::next = standard_input::end = 0;
+  standard_input::at_end = standard_input::read_failed = false;
+  output::used = 0;
+  output::failed = false;
+  std::vector<char *> argv{const_cast<char *>("quadratic")};
+  for (const std::string &argument : arguments)
+    argv.push_back(const_cast<char *>(argument.c_str()));
+  argv.push_back(nullptr);
+  const int status =
+      quadratic_main(static_cast<int>(argv.size() - 1), argv.data());
+  for (int fd = 0; fd < 3; ++fd) {
+    dup2(saved[fd], fd);
+    close(saved[fd]);
+  }
+  run_result result{status, contents(out)};
+  close(in);
+  close(out);
+  return result;
+}
+
+void check(bool property) {
+  if (!property)
+    std::abort();
+}
+
+bool starts_with(const std::string &text, const std::string &start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+bool ends_with(const std::string &text, const std::string &end) {
+  return text.size() >= end.size() &&
+         text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool is_result_line(const std::string &line) {
+  return starts_with(line, "x1 = ") || starts_with(line, "x = ") ||
+         line == "brak rozwiazan" || line == not_quadratic;
+}
+
+std::vector<std::string> split(const std::string &text, const char *between) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t found = text.find_first_of(between, start);
+    pieces.push_back(text.substr(start, found - start));
+    if (found == std::string::npos)
+      return pieces;
+    start = found + 1;
+  }
+}
+
+// An error line of the program: one line, and the last thing written.
+void check_ends_with_one_error_line(const std::string &output) {
+  const std::size_t start = output.rfind("blad: ");
+  check(start != std::string::npos && output.find("blad: ") == start);
+  check(output.find('\n', start) == output.size() - 1);
+}
+
+void dialogue_run(const std::vector<std::string> &options,
+                  const std::string &input) {
+  const run_result result = run(options, input);
+  const std::string prompts = "Podaj wspolczynniki:\na=";
+  check(starts_with(result.output, prompts));
+  if (result.status == 1) {
+    check_ends_with_one_error_line(result.output);
+    return;
+  }
+  check(result.status == 0);
+  // The prompts b= and c=, unless a was zero, then the result.
+  std::string rest = result.output.substr(prompts.size());
+  if (rest != not_quadratic) {
+    check(starts_with(rest, "b=c="));
+    rest = rest.substr(4);
+    check(rest == "brak rozwiazan" ||
+          (is_result_line(rest.substr(0, rest.size() - 1)) &&
+           ends_with(rest, "\n") && rest.find('\n') == rest.size() - 1));
+  }
+}
+
+// The argument form's answer to three coefficient texts.
+run_result arguments_run(const std::vector<std::string> &options,
+                         const std::vector<std::string> &coefficients) {
+  std::vector<std::string> all = options;
+  all.push_back("--");
+  all.insert(all.end(), coefficients.begin(), coefficients.end());
+  const run_result result = run(all, "");
+  check(result.status == 0 || result.status == 1);
+  if (result.status == 0) {
+    const std::string line = result.output.substr(0, result.output.size() - 1);
+    check(ends_with(result.output, "\n") &&
+          line.find('\n') == std::string::npos && is_result_line(line));
+  } else {
+    check_ends_with_one_error_line(result.output);
+  }
+  return result;
+}
+
+void batch_run(std::vector<std::string> options, const std::string &input) {
+  options.push_back("--batch");
+  const run_result result = run(options, input);
+  options.pop_back();
+  check(result.status == 0 || result.status == 1);
+  std::vector<std::string> lines = split(input, "\n");
+  if (lines.back().empty())
+    lines.pop_back(); // the end of the last line
+  std::vector<std::string> answers = split(result.output, "\n");
+  check(answers.back().empty()); // every answer is a whole line
+  answers.pop_back();
+  std::size_t answer = 0;
+  bool failed = false;
+  for (std::size_t number = 1; number <= lines.size(); ++number) {
+    std::string line = lines[number - 1];
+    if (ends_with(line, "\r"))
+      line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos)
+      continue; // blank: no answer
+    check(answer < answers.size());
+    const std::string &own = answers[answer++];
+    if (starts_with(own, "blad: ")) {
+      // Beside it on standard error, the same with the line's number.
+      failed = true;
+      check(answer < answers.size() &&
+            answers[answer++] == "blad: wiersz " + std::to_string(number) +
+                                     ": " + own.substr(6));
+    } else {
+      check(is_result_line(own));
+    }
+    std::vector<std::string> coefficients;
+    for (const std::string &piece : split(line, " \t"))
+      if (!piece.empty())
+        coefficients.push_back(piece);
+    // Three coefficients as arguments give the same line (a NUL would end
+    // an argument early).
+    if (coefficients.size() == 3 && line.find('\0') == std::string::npos)
+      check(arguments_run(options, coefficients).output == own + "\n");
+  }
+  check(answer == answers.size());
+  check(result.status == (failed ? 1 : 0));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
+                                      std::size_t size) {
+  FuzzedDataProvider provider(data, size);
+  std::vector<std::string> options;
+  if (provider.ConsumeBool())
+    options.push_back("--accurate");
+  if (provider.ConsumeBool())
+    options.push_back("--complex");
+  switch (provider.ConsumeIntegralInRange(0, 2)) {
+  case 0:
+    dialogue_run(options, provider.ConsumeRemainingBytesAsString());
+    break;
+  case 1: {
+    std::vector<std::string> coefficients;
+    for (int i = 0; i < 3; ++i)
+      coefficients.push_back(provider.ConsumeRandomLengthString(40));
+    arguments_run(options, coefficients);
+    break;
+  }
+  default:
+    batch_run(options, provider.ConsumeRemainingBytesAsString());
+  }
+  return 0;
+}
