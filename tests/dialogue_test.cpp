@@ -100,6 +100,13 @@ const std::string help =
 const std::string long_midpoint =
     "1.000000059604644775390625" + std::string(100000, '0');
 
+std::string times(const std::string &text, int count) {
+  std::string result;
+  for (int i = 0; i < count; ++i)
+    result += text;
+  return result;
+}
+
 const std::vector<Dialogue> dialogues = {
     // Worked results.
     solved("two_roots", "1\n-3\n2\n", "x1 = 1 v x2 = 2\n"),
@@ -300,6 +307,14 @@ const std::vector<Dialogue> dialogues = {
     batch("batch_no_final_newline", "1 -3 2\n\t1\t2\t1  ",
           "x1 = 1 v x2 = 2\nx = -1\n"),
     batch("batch_long_line", long_midpoint + " -2 1\n", "x = 1\n"),
+    batch("batch_long_bad_line_skipped_whole",
+          "1 x " + std::string(200000, '7') + "\n1 2 1\n",
+          "blad: wspolczynnik b nie jest liczba\nx = -1\n",
+          "blad: wiersz 1: wspolczynnik b nie jest liczba\n"),
+    // Through the buffer's end at a number and at a text.
+    batch("batch_answers_beyond_the_output_buffer",
+          times("1 -3 2\n", 3000) + times("0 1 1\n", 1000),
+          times("x1 = 1 v x2 = 2\n", 3000) + times(not_quadratic + "\n", 1000)),
     batch("batch_bad_lines_counted_with_blank_ones",
           "\n1 -3 2\n\n1x 2 3\n1 2 1\n",
           "x1 = 1 v x2 = 2\nblad: wspolczynnik a nie jest liczba\nx = -1\n",

@@ -82,6 +82,29 @@ TEST(NumberWriter, WritesWhatPrintfWrites) {
   }
 }
 
+// The exact digits, which decide where the fast path cannot, on their own
+// against printf's: every float of random bits, every exponent.
+TEST(NumberWriter, ExactDigitsAreWhatPrintfRounds) {
+  for (int i = 0; i < 200'000; ++i) {
+    const auto bits = static_cast<std::uint32_t>(random_bits()) & 0x7fffffff;
+    if ((bits >> 23) == 0xff || bits == 0)
+      continue;
+    const int biased = static_cast<int>(bits >> 23);
+    const std::uint32_t significand =
+        (bits & 0x7fffff) | (biased != 0 ? 1u << 23 : 0);
+    const six_digits six =
+        six_digits_exact(significand, (biased != 0 ? biased : 1) - 150);
+    char expected[32], own[32];
+    std::snprintf(expected, sizeof expected, "%.5e",
+                  static_cast<double>(float_from_bits(bits)));
+    std::snprintf(own, sizeof own, "%u.%05ue%+03d", six.digits / 100000,
+                  six.digits % 100000, six.point);
+    if (six.digits == 1'000'000) // 999999 rounded up
+      std::snprintf(own, sizeof own, "1.00000e%+03d", six.point + 1);
+    ASSERT_STREQ(own, expected) << std::hexfloat << float_from_bits(bits);
+  }
+}
+
 TEST(NumberWriter, WritesExactlyTheExponentDigitsAsked) {
   const struct {
     const char *setting;
