@@ -82,9 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0)
     std::abort();
+  // The socket holds a few hundred messages: after the first 128 pieces,
+  // the rest comes in reads of 4096 bytes.
   std::string text;
-  while (provider.remaining_bytes() > 0) {
-    const std::string piece = provider.ConsumeRandomLengthString(64);
+  for (int pieces = 0; provider.remaining_bytes() > 0; ++pieces) {
+    const std::string piece = pieces < 128
+                                  ? provider.ConsumeRandomLengthString(64)
+                                  : provider.ConsumeBytesAsString(4096);
     if (piece.empty())
       continue;
     if (write(ends[1], piece.data(), piece.size()) !=

@@ -3,3 +3,6 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 # Debian's cross compiler, which finds its own libraries and headers.
 set(CMAKE_CXX_COMPILER arm-linux-gnueabihf-g++)
+# For its Debian package: the architecture, and where the cross libc is.
+set(QUADRATIC_DEBIAN_ARCHITECTURE armhf)
+set(QUADRATIC_TARGET_LIBRARIES /usr/arm-linux-gnueabihf/lib)

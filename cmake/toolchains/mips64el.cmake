@@ -3,3 +3,6 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR mips64)
 # Debian's cross compiler, which finds its own libraries and headers.
 set(CMAKE_CXX_COMPILER mips64el-linux-gnuabi64-g++)
+# For its Debian package: the architecture, and where the cross libc is.
+set(QUADRATIC_DEBIAN_ARCHITECTURE mips64el)
+set(QUADRATIC_TARGET_LIBRARIES /usr/mips64el-linux-gnuabi64/lib)
