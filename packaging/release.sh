@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the release into dist/: the Debian package of every Debian
+# architecture the program is tested on, with Debian's hardening flags,
+# and the Windows zip; then dist/SHA256SUMS over them. Two runs on the same
+# commit give the same bytes: timestamps come from SOURCE_DATE_EPOCH (the
+# last commit's time unless it is set), and no path of the build enters a
+# program or an archive. It needs the cross compilers that tests/cross.sh
+# names, dpkg-dev, and git.
+# Usage: packaging/release.sh [architecture...]
+#        (default: amd64 arm64 armel armhf i386 mips64el ppc64el riscv64 s390x win64)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+architectures=("$@")
+[ ${#architectures[@]} -gt 0 ] ||
+  architectures=(amd64 arm64 armel armhf i386 mips64el ppc64el riscv64 s390x win64)
+rm -rf dist
+mkdir -p dist
+
+# Debian's hardening for the architecture, as dpkg-buildflags gives it with
+# every feature on (immediate binding among them), with fortification at
+# level 3: GCC then checks the copies into the output buffer, whose room
+# it can know only at run time; at level 2 it proves every call safe and
+# leaves none checked.
+flags() { # architecture, flag kind
+  local value
+  value=$(DEB_HOST_ARCH=$1 DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$2")
+  echo "${value/-D_FORTIFY_SOURCE=2/-D_FORTIFY_SOURCE=3}"
+}
+
+for arch in "${architectures[@]}"; do
+  build=build-release/$arch
+  rm -rf "$build"
+  toolchain=()
+  [ "$arch" = amd64 ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$arch.cmake")
+  echo "== $arch"
+  if [ "$arch" = win64 ]; then
+    # Static, as the suite tests it under wine; the linker's time stamp in
+    # the program's header is left out.
+    cmake -S . -B "$build" "${toolchain[@]}" -DBUILD_TESTING=OFF \
+      -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
+      -DCMAKE_EXE_LINKER_FLAGS="-Wl,--no-insert-timestamp" >/dev/null
+    cmake --build "$build" >/dev/null
+    (cd "$build" && cpack -G ZIP >/dev/null)
+    cp "$build"/quadratic-*-win64.zip dist/
+    continue
+  fi
+  cmake -S . -B "$build" "${toolchain[@]}" -DQUADRATIC_STATIC=OFF -DBUILD_TESTING=OFF \
+    -DCMAKE_CXX_FLAGS="$(flags "$arch" CXXFLAGS) $(flags "$arch" CPPFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(flags "$arch" LDFLAGS)" >/dev/null
+  cmake --build "$build" >/dev/null
+  (cd "$build" && cpack -G DEB >/dev/null)
+  cp "$build"/quadratic_*_"$arch".deb dist/
+done
+(cd dist && sha256sum -- * >SHA256SUMS)
+cat dist/SHA256SUMS

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Loads the bash completion given as $1 and checks what it offers: the
+# options beginning with what is typed, each only until it is given, and
+# nothing for a coefficient.
+set -u
+source "$1"
+failed=0
+offers() { # expected, words typed (the last one being completed)...
+  local expected=$1
+  shift
+  COMP_WORDS=(quadratic "$@")
+  COMP_CWORD=$#
+  _quadratic
+  if [ "${COMPREPLY[*]}" != "$expected" ]; then
+    echo "quadratic $*<TAB>: got '${COMPREPLY[*]}', expected '$expected'"
+    failed=1
+  fi
+}
+offers "--accurate" --a
+offers "--complex" --c
+offers "--accurate --complex --batch --help --version" -
+offers "--accurate --complex --help --version" --batch --
+offers "--complex" --accurate --c
+offers "" --accurate --a
+offers "" 1
+[ "$(complete -p quadratic)" = "complete -F _quadratic quadratic" ] ||
+  { echo "not registered for quadratic"; failed=1; }
+exit $failed
