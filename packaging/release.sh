@@ -46,9 +46,11 @@ for arch in "${architectures[@]}"; do
     cp "$build"/quadratic-*-win64.zip dist/
     continue
   fi
+  # GCC's own support routines are linked in (armel's would otherwise
+  # need libgcc_s), so that the package depends on libc6 alone.
   cmake -S . -B "$build" "${toolchain[@]}" -DQUADRATIC_STATIC=OFF -DBUILD_TESTING=OFF \
     -DCMAKE_CXX_FLAGS="$(flags "$arch" CXXFLAGS) $(flags "$arch" CPPFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(flags "$arch" LDFLAGS)" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="$(flags "$arch" LDFLAGS) -static-libgcc" >/dev/null
   cmake --build "$build" >/dev/null
   (cd "$build" && cpack -G DEB >/dev/null)
   cp "$build"/quadratic_*_"$arch".deb dist/

@@ -5,4 +5,4 @@ set(CMAKE_SYSTEM_PROCESSOR mips64)
 set(CMAKE_CXX_COMPILER mips64el-linux-gnuabi64-g++)
 # For its Debian package: the architecture, and where the cross libc is.
 set(QUADRATIC_DEBIAN_ARCHITECTURE mips64el)
-set(QUADRATIC_TARGET_LIBRARIES /usr/mips64el-linux-gnuabi64/lib)
+set(QUADRATIC_TARGET_LIBRARIES /usr/mips64el-linux-gnuabi64/lib /usr/mips64el-linux-gnuabi64/lib64)
