@@ -146,9 +146,27 @@ inline bool decimal_to_float_fast(std::uint64_t whole, int q, bool negative,
   const uint128 largest_unaffected = (uint128{1} << 103) - (uint128{1} << 65);
   if (!power.exact && below_rounding_bit > largest_unaffected)
     return false;
-  in_range = round_to_float(
-      static_cast<std::uint64_t>(bits >> 64), exponent + 64,
-      !power.exact || static_cast<std::uint64_t>(bits) != 0, negative, value);
+  // The value is (top | mark) * 2^(exponent + 64), the mark in bit 0 for
+  // the bits below. The hardware rounds a 64-bit integer to a float
+  // correctly; moving the result's exponent is exact while it stays in
+  // the normal range. Elsewhere the software type rounds it, subnormals
+  // and the overflow to infinity among them.
+  const std::uint64_t top =
+      static_cast<std::uint64_t>(bits >> 64) |
+      (!power.exact || static_cast<std::uint64_t>(bits) != 0);
+  const float rounded = static_cast<float>(top); // 2^63 or 2^64 at most
+  std::uint32_t rounded_bits;
+  std::memcpy(&rounded_bits, &rounded, sizeof rounded_bits);
+  const int biased = static_cast<int>(rounded_bits >> 23) + exponent + 64;
+  if (biased < 1 || biased > 254) {
+    in_range = round_to_float(top, exponent + 64, false, negative, value);
+    return true;
+  }
+  rounded_bits = (rounded_bits & 0x7fffff) |
+                 static_cast<std::uint32_t>(biased) << 23 |
+                 (negative ? 0x80000000u : 0);
+  std::memcpy(&value, &rounded_bits, sizeof value);
+  in_range = true;
   return true;
 }
 

@@ -42,10 +42,11 @@ textbook_awk='{ if ($1 == 0) { print "a jest rowne 0. to nie jest rownanie kwadr
   else if (d == 0) printf "x = %g\n", -$2 / (2 * $1)
   else print "brak rozwiazan" }'
 
-# "seconds peak_kib": the least time of five runs, to the millisecond, and
-# the least peak memory of three.
+# "seconds peak_kib": the least time of five runs, to the millisecond,
+# after one that warms the caches, and the least peak memory of three.
 measure() { # command...
   local seconds peak
+  "$@" <"$equations" >/dev/null 2>&1 || true
   seconds=$(for _ in 1 2 3 4 5; do
     { TIMEFORMAT=%3R; time "$@" <"$equations" >/dev/null 2>&1; } 2>&1
   done | sort -n | head -1)
