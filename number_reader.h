@@ -193,7 +193,8 @@ template <class Text> std::size_t digits_at_hand(const Text &text) {
 // settles. False, with nothing taken, for any other; the general rules
 // then read it.
 template <class Text>
-bool scan_short_number(Text &text, float &value, reading &result) {
+[[gnu::always_inline]] inline bool scan_short_number(Text &text, float &value,
+                                                     reading &result) {
   const char *const first = text.here();
   const char *const end = first + text.at_hand();
   const char *next = first;
@@ -254,11 +255,10 @@ bool scan_short_number(Text &text, float &value, reading &result) {
 
 // Takes the longest text that can begin a number: a sign, digits with at
 // most one full stop, and, after a digit, an exponent. The byte after it
-// stays for the next read.
-template <class Text> reading scan_number(Text &text, float &value) {
-  reading short_number;
-  if (text.peek() != no_byte && scan_short_number(text, value, short_number))
-    return short_number;
+// stays for the next read. It reads any number, a byte at a time where it
+// must; out of line, so that the short numbers' path stays small.
+template <class Text>
+[[gnu::noinline]] reading scan_any_number(Text &text, float &value) {
   decimal number;
   int byte = text.peek();
   if (byte == '+' || byte == '-') {
@@ -303,6 +303,15 @@ template <class Text> reading scan_number(Text &text, float &value) {
   if (!has_digits || !exponent_complete)
     return reading::not_a_number;
   return number.to_float(value) ? reading::number : reading::out_of_range;
+}
+
+// The longest text that can begin a number, as scan_any_number takes it,
+// by the short numbers' path where that settles it.
+template <class Text> reading scan_number(Text &text, float &value) {
+  reading short_number;
+  if (text.peek() != no_byte && scan_short_number(text, value, short_number))
+    return short_number;
+  return scan_any_number(text, value);
 }
 
 // The dialogue's read from standard input: white space, newlines
