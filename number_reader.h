@@ -126,8 +126,9 @@ inline bool round_to_float(std::uint64_t q, int exponent, bool inexact,
 // The numbers people type: up to 19 digits, an integer below 2^64, times
 // a power of ten from the table. The 128-bit product is the value cut
 // short by less than 2^64 in its last place (the table's significand is
-// less than one unit short), so where no rounding point of a float lies
-// within that distance above it, its rounding is the value's: true.
+// less than one unit short), 2^65 once its top bit is moved up, so where
+// no rounding point of a float lies within that distance above it, its
+// rounding is the value's: true.
 // Otherwise (false) the exact conversion decides. q is at most 38, as
 // the callers refuse larger numbers first.
 inline bool decimal_to_float_fast(std::uint64_t whole, int q, bool negative,
