@@ -145,8 +145,8 @@ inline bool decimal_to_float_fast(std::uint64_t whole, int q, bool negative,
   // them, is a multiple of 2^103 here: look at the bits below.
   const uint128 below_rounding_bit = bits << 25 >> 25;
   const uint128 largest_unaffected = (uint128{1} << 103) - (uint128{1} << 65);
-  if (!power.exact && below_rounding_bit > largest_unaffected)
-    return false;
+  const bool near_multiple =
+      !power.exact && below_rounding_bit > largest_unaffected;
   // The value is (top | mark) * 2^(exponent + 64), the mark in bit 0 for
   // the bits below. The hardware rounds a 64-bit integer to a float
   // correctly; moving the result's exponent is exact while it stays in
@@ -160,9 +160,17 @@ inline bool decimal_to_float_fast(std::uint64_t whole, int q, bool negative,
   std::memcpy(&rounded_bits, &rounded, sizeof rounded_bits);
   const int biased = static_cast<int>(rounded_bits >> 23) + exponent + 64;
   if (biased < 1 || biased > 254) {
+    if (near_multiple)
+      return false;
     in_range = round_to_float(top, exponent + 64, false, negative, value);
     return true;
   }
+  // Between normal floats the rounding points are the midpoints alone, the
+  // multiples of 2^103 whose rounding bit, 2^103, is set. Where the
+  // product's rounding bit is set, the next multiple above is a float
+  // (the value of a short decimal such as 21.5 among them), not one.
+  if (near_multiple && (top >> 39 & 1) == 0)
+    return false;
   rounded_bits = (rounded_bits & 0x7fffff) |
                  static_cast<std::uint32_t>(biased) << 23 |
                  (negative ? 0x80000000u : 0);

@@ -232,13 +232,21 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
   }
   // Midpoints cut to 17 to 20 digits, and one unit of their last digit
   // above and below: within the fast path's error of a rounding point.
-  for (int i = 0; i < 20'000; ++i) {
-    const std::uint32_t bits = finite(random_bits);
+  // Subnormal ones, whose rounding points lie further apart, half of the
+  // time. And floats of few fraction bits, whose short decimals the
+  // product can fall just short of: below a float, not a midpoint.
+  std::uniform_int_distribution<std::uint32_t> subnormal(0, 0x7ffffe);
+  for (int i = 0; i < 40'000; ++i) {
+    const std::uint32_t bits = (i % 2 == 0 ? finite : subnormal)(random_bits);
     const double midpoint =
         (double{float_from_bits(bits)} + float_from_bits(bits + 1)) / 2;
+    const double short_float = std::ldexp(
+        static_cast<double>(1 + random_bits() % ((1 << 24) - 1)),
+        -static_cast<int>(random_bits() % 20));
     for (int significant = 17; significant <= 20; ++significant)
       for (int step : {-1, 0, 1})
-        numbers.push_back(in_last_place(midpoint, significant, step));
+        for (const double value : {midpoint, short_float})
+          numbers.push_back(in_last_place(value, significant, step));
   }
   std::string text;
   for (std::size_t i = 0; i < numbers.size(); ++i)
