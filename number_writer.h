@@ -76,8 +76,8 @@ inline six_digits six_digits_exact(std::uint32_t significand, int exponent) {
 }
 
 // From the value times a power of ten from the table, in 128 bits: the
-// product falls short of the exact one by less than the significand in
-// its last place. False where that leaves the rounding in doubt (the part
+// product falls short of the exact one by less than the (moved)
+// significand in its last place. False where that leaves the rounding in doubt (the part
 // after the sixth digit just below a half, or the first digit unsure):
 // then only the exact digits tell.
 inline bool six_digits_fast(std::uint32_t significand, int exponent,
@@ -88,19 +88,22 @@ inline bool six_digits_fast(std::uint32_t significand, int exponent,
   six.point = (exponent + length - 1) * 78913 >> 18;
   for (;;) {
     const powers_of_ten::power &power = powers_of_ten::of(5 - six.point);
-    const uint128 scaled = product(significand, power.significand);
-    // value * 10^(5 - point) = scaled * 2^-shift, shift from 39 to 72.
+    // value * 10^(5 - point) = significand * power * 2^-shift, shift from
+    // 39 to 72. The significand is moved up by the difference, so that
+    // the point of every product is at bit 72.
     const int shift = -(exponent + power.exponent);
-    const auto whole = static_cast<std::uint64_t>(scaled >> shift);
+    const std::uint64_t moved = std::uint64_t{significand} << (72 - shift);
+    const uint128 scaled = product(moved, power.significand);
+    const auto whole = static_cast<std::uint64_t>(scaled >> 72);
     if (whole >= 1'000'000) { // the leading digit is one place higher
       ++six.point;
       continue;
     }
     if (whole < 100'000) // a power of ten, cut short
       return false;
-    const uint128 rest = scaled - (uint128{whole} << shift);
-    const uint128 half = uint128{1} << (shift - 1);
-    if (!power.exact && !(rest > half) && rest + significand > half)
+    const uint128 rest = scaled << 56 >> 56;
+    const uint128 half = uint128{1} << 71;
+    if (!power.exact && !(rest > half) && rest + moved > half)
       return false;
     // Past this, a tie is exact.
     const bool up = rest > half || (rest == half && whole % 2 != 0);
