@@ -249,8 +249,18 @@ template <class Text>
     next = digit;
   }
   bool in_range = true;
-  if (whole == 0 || (q == 0 && whole <= std::uint64_t{1} << 24)) { // exact
-    value = static_cast<float>(whole);
+  if (whole == 0) {
+    value = negative ? -0.0f : 0.0f;
+  } else if (whole <= std::uint64_t{1} << 24 && q >= -10 && q <= 10) {
+    // The integer and 10^|q| are both floats (5^10 < 2^24), so one
+    // multiplication or division rounds the value, correctly; also where
+    // the hardware forms it in a wider format first, as x87 does, since
+    // that format has more than 2 * 24 + 2 bits.
+    static constexpr float exact_powers[] = {1e0f, 1e1f, 1e2f, 1e3f,
+                                             1e4f, 1e5f, 1e6f, 1e7f,
+                                             1e8f, 1e9f, 1e10f};
+    const float integer = static_cast<float>(static_cast<std::int32_t>(whole));
+    value = q < 0 ? integer / exact_powers[-q] : integer * exact_powers[q];
     value = negative ? -value : value;
   } else if (q < powers_of_ten::smallest || significant - 1 + q > 38 ||
              !decimal_to_float_fast(whole, static_cast<int>(q), negative, value,
