@@ -3,7 +3,9 @@
 # Debian's cross compiler, statically, into build-ARCH/, then runs the
 # program's whole test suite, built natively in build/, against it: under
 # qemu-user, or under wine for Windows. On i386 it also runs the test of
-# the software extended type on its own 128-bit halves against the x87 unit.
+# the software extended type on its own 128-bit halves against the x87 unit,
+# and the number reader's and writer's against its C library, where float
+# arithmetic is done in the x87 registers.
 # Exits 0 only when every test passed.
 # Usage: tests/cross.sh arm64|armel|armhf|i386|mips64el|ppc64el|riscv64|s390x|win64
 set -euo pipefail
@@ -65,8 +67,10 @@ if [ "$arch" = i386 ]; then
   cmake -S . -B "$build-tests" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$arch.cmake" \
     -DQUADRATIC_GOOGLETEST_SOURCE=/usr/src/googletest \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator_path"
-  cmake --build "$build-tests" --target soft_extended_no_int128_tests
+  cmake --build "$build-tests" --target soft_extended_no_int128_tests \
+    number_text_no_int128_tests
   "$emulator_path" "$build-tests/tests/soft_extended_no_int128_tests"
+  "$emulator_path" "$build-tests/tests/number_text_no_int128_tests"
 fi
 
 # The suite's harness is built natively; configured once, so that several
