@@ -256,9 +256,8 @@ template <class Text>
     // multiplication or division rounds the value, correctly; also where
     // the hardware forms it in a wider format first, as x87 does, since
     // that format has more than 2 * 24 + 2 bits.
-    static constexpr float exact_powers[] = {1e0f, 1e1f, 1e2f, 1e3f,
-                                             1e4f, 1e5f, 1e6f, 1e7f,
-                                             1e8f, 1e9f, 1e10f};
+    static constexpr float exact_powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                             1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     const float integer = static_cast<float>(static_cast<std::int32_t>(whole));
     value = q < 0 ? integer / exact_powers[-q] : integer * exact_powers[q];
     value = negative ? -value : value;

@@ -77,9 +77,9 @@ inline six_digits six_digits_exact(std::uint32_t significand, int exponent) {
 
 // From the value times a power of ten from the table, in 128 bits: the
 // product falls short of the exact one by less than the (moved)
-// significand in its last place. False where that leaves the rounding in doubt (the part
-// after the sixth digit just below a half, or the first digit unsure):
-// then only the exact digits tell.
+// significand in its last place. False where that leaves the rounding in
+// doubt (the part after the sixth digit just below a half, or the first
+// digit unsure): then only the exact digits tell.
 inline bool six_digits_fast(std::uint32_t significand, int exponent,
                             six_digits &six) {
   const int length = 32 - __builtin_clz(significand);

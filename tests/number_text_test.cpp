@@ -204,8 +204,9 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
       "3402823567797336617e19",
       // Exponents of four digits and more.
       "1e0038", "1e00038", "16777216e10", "16777217e10", "16777216e-10",
-      "16777217e-10", "16777216e11", "16777216e-11", "-3e-10", "-3e-11", "25e-0047", "25e-00047", "9999999999999999999",
-      "99999999999999999999", "0.0e99999", "1e3432481735", "1e-3432481735"};
+      "16777217e-10", "16777216e11", "16777216e-11", "-3e-10", "-3e-11",
+      "25e-0047", "25e-00047", "9999999999999999999", "99999999999999999999",
+      "0.0e99999", "1e3432481735", "1e-3432481735"};
   std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7ffffe);
   for (int i = 0; i < 200'000; ++i) {
     const std::uint32_t bits = finite(random_bits);
@@ -232,10 +233,10 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
     numbers.push_back(text);
     // Integers about 2^24 times 10^-12 to 10^12: one float operation
     // rounds those up to 2^24 times 10^-10 to 10^10 exactly.
-    std::snprintf(text, sizeof text, "%llue%d",
-                  static_cast<unsigned long long>((1 << 23) +
-                                                  random_bits() % (1 << 24)),
-                  static_cast<int>(random_bits() % 25) - 12);
+    std::snprintf(
+        text, sizeof text, "%llue%d",
+        static_cast<unsigned long long>((1 << 23) + random_bits() % (1 << 24)),
+        static_cast<int>(random_bits() % 25) - 12);
     numbers.push_back(text);
   }
   // Midpoints cut to 17 to 20 digits, and one unit of their last digit
@@ -248,9 +249,9 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
     const std::uint32_t bits = (i % 2 == 0 ? finite : subnormal)(random_bits);
     const double midpoint =
         (double{float_from_bits(bits)} + float_from_bits(bits + 1)) / 2;
-    const double short_float = std::ldexp(
-        static_cast<double>(1 + random_bits() % ((1 << 24) - 1)),
-        -static_cast<int>(random_bits() % 20));
+    const double short_float =
+        std::ldexp(static_cast<double>(1 + random_bits() % ((1 << 24) - 1)),
+                   -static_cast<int>(random_bits() % 20));
     for (int significant = 17; significant <= 20; ++significant)
       for (int step : {-1, 0, 1})
         for (const double value : {midpoint, short_float})
