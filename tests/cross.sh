@@ -11,21 +11,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+. tests/emulators.sh
 arch=${1:-}
-case $arch in
-arm64) emulator=qemu-aarch64 ;;
-armel | armhf) emulator=qemu-arm ;;
-i386) emulator=qemu-i386 ;;
-mips64el) emulator=qemu-mips64el ;;
-ppc64el) emulator=qemu-ppc64le ;;
-riscv64) emulator=qemu-riscv64 ;;
-s390x) emulator=qemu-s390x ;;
-win64) emulator=wine ;;
-*)
+emulator=$(emulator_for "$arch") || {
   echo "usage: $0 arm64|armel|armhf|i386|mips64el|ppc64el|riscv64|s390x|win64" >&2
   exit 2
-  ;;
-esac
+}
 package=qemu-user
 [ "$arch" = win64 ] && package=wine
 emulator_path=$(command -v "$emulator") ||
