@@ -1,6 +1,7 @@
 // batch_input: reads a batch of equations from standard input, one a
 // line: a, b and c separated by spaces or tabs. A coefficient is read by
-// the dialogue's rules but must end at a space, a tab or the line end. A
+// the dialogue's rules, or as a hexadecimal constant, but must end at a
+// space, a tab or the line end. A
 // CR before the LF belongs to the line end; the last line may lack its
 // LF. Lines of any length take the same memory.
 #pragma once
@@ -77,7 +78,8 @@ bool read_coefficients(Text &in, float *const (&coefficients)[3],
     } else if (before == next_text::stray_carriage_return) {
       line.outcome = reading::not_a_number;
     } else {
-      line.outcome = scan_number(in, *coefficients[i]);
+      line.outcome =
+          scan_number<grammar::decimal_or_hexadecimal>(in, *coefficients[i]);
       const next_text after = look_ahead(in);
       if (line.outcome != reading::error && after != next_text::blank &&
           after != next_text::line_end)

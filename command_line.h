@@ -1,20 +1,34 @@
 // command_line: what the arguments ask for. Options may stand before or
 // after the coefficients, each at most once; "--" ends them. An argument
 // that begins with "-" is an option unless a digit or a full stop follows
-// the "-", so that negative coefficients need no "--".
+// the "-", so that negative coefficients need no "--". At most one of
+// --digits N, --shortest and --hex says how the roots are written.
 #pragma once
+
+#include "number_writer.h"
 
 #include <cstring>
 
 struct command_line {
   bool accurate = false, complex = false, batch = false;
   bool help = false, version = false;
+  number_form form;
+  const char *form_option = nullptr; // the option that chose the form
   const char *coefficients[3] = {};
   int coefficient_count = 0;
   // What is wrong with the arguments, as the pieces of one error line;
   // error[0] is null when nothing is.
-  const char *error[3] = {};
+  const char *error[5] = {};
 };
+
+// N of --digits N: a whole number from 1 to decimal_digits::most, or 0.
+inline int digit_count(const char *text) {
+  int count = 0;
+  for (; *text >= '0' && *text <= '9'; ++text)
+    if ((count = count * 10 + (*text - '0')) > decimal_digits::most)
+      return 0;
+  return *text == '\0' ? count : 0;
+}
 
 inline bool is_option(const char *argument) {
   if (argument[0] != '-')
@@ -25,13 +39,37 @@ inline bool is_option(const char *argument) {
 
 inline command_line read_command_line(int argc, char **argv) {
   command_line options;
-  const auto refuse = [&](const char *first, const char *second,
-                          const char *third) {
+  const auto refuse = [&](const char *first, const char *second = "",
+                          const char *third = "", const char *fourth = "",
+                          const char *fifth = "") {
     if (options.error[0] == nullptr) {
       options.error[0] = first;
       options.error[1] = second;
       options.error[2] = third;
+      options.error[3] = fourth;
+      options.error[4] = fifth;
     }
+  };
+  // The form of the roots, chosen once.
+  const auto choose_form = [&](const char *option, number_form form) {
+    if (options.form_option != nullptr &&
+        std::strcmp(options.form_option, option) == 0)
+      refuse("blad: argument \"", option,
+             "\" podany dwa razy (zobacz: quadratic --help)");
+    else if (options.form_option != nullptr)
+      refuse("blad: argumenty \"", options.form_option, "\" i \"", option,
+             "\" wykluczaja sie (zobacz: quadratic --help)");
+    options.form_option = option;
+    options.form = form;
+  };
+  const auto choose_digits = [&](const char *count) {
+    const int n = count != nullptr ? digit_count(count) : 0;
+    if (count == nullptr)
+      refuse("blad: --digits wymaga liczby cyfr (zobacz: quadratic --help)");
+    else if (n == 0)
+      refuse("blad: liczba cyfr \"", count,
+             "\" nie jest od 1 do 112 (zobacz: quadratic --help)");
+    choose_form("--digits", {number_form::style::digits, n != 0 ? n : 6});
   };
   // --help and --version stand alone.
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
@@ -56,6 +94,14 @@ inline command_line read_command_line(int argc, char **argv) {
                                                              : nullptr;
       if (std::strcmp(argument, "--") == 0)
         options_ended = true;
+      else if (std::strcmp(argument, "--digits") == 0)
+        choose_digits(i + 1 < argc ? argv[++i] : nullptr);
+      else if (std::strncmp(argument, "--digits=", 9) == 0)
+        choose_digits(argument + 9);
+      else if (std::strcmp(argument, "--shortest") == 0)
+        choose_form("--shortest", {number_form::style::shortest, 6});
+      else if (std::strcmp(argument, "--hex") == 0)
+        choose_form("--hex", {number_form::style::hexadecimal, 6});
       else if (flag == nullptr)
         refuse("blad: nieznany argument \"", argument,
                "\" (zobacz: quadratic --help)");
@@ -72,11 +118,9 @@ inline command_line read_command_line(int argc, char **argv) {
   }
   if (options.coefficient_count != 0 && options.coefficient_count != 3)
     refuse("blad: potrzebne sa trzy wspolczynniki albo zaden "
-           "(zobacz: quadratic --help)",
-           "", "");
+           "(zobacz: quadratic --help)");
   if (options.batch && options.coefficient_count != 0)
     refuse("blad: --batch nie przyjmuje wspolczynnikow "
-           "(zobacz: quadratic --help)",
-           "", "");
+           "(zobacz: quadratic --help)");
   return options;
 }

@@ -135,20 +135,22 @@ static roots solve(const command_line &options) {
   return solve_in_extended(options.complex);
 }
 
-// Writes what solve() found. The dialogue ends "brak rozwiazan" without a
-// newline; the other runs write whole lines.
-static void write_roots(roots found, bool whole_line) {
+// Writes what solve() found, each number in the form asked for. The
+// dialogue ends "brak rozwiazan" without a newline; the other runs write
+// whole lines.
+static void write_roots(roots found, bool whole_line,
+                        const number_form &form) {
   switch (found) {
   case roots::two:
     output::text("x1 = ");
-    write_number(x1);
+    write_number(x1, form);
     output::text(" v x2 = ");
-    write_number(x2);
+    write_number(x2, form);
     output::text("\n");
     return;
   case roots::one:
     output::text("x = ");
-    write_number(x1);
+    write_number(x1, form);
     output::text("\n");
     return;
   case roots::none:
@@ -163,9 +165,9 @@ static void write_roots(roots found, bool whole_line) {
     const float real = x1 == 0 ? 0.0f : x1, imaginary = std::fabs(x2);
     for (const char *root : {"x1 = ", " v x2 = "}) {
       output::text(root);
-      write_number(real);
+      write_number(real, form);
       output::text((root[1] == '1') != negative_a ? " - " : " + ");
-      write_number(imaginary);
+      write_number(imaginary, form);
       output::text("i");
     }
     output::text("\n");
@@ -181,7 +183,7 @@ static void write_answer_line(const command_line &options) {
     output::text("\n");
     return;
   }
-  write_roots(solve(options), true);
+  write_roots(solve(options), true, options.form);
 }
 
 // Output is buffered: only a flush tells whether it arrived, and a run
@@ -243,19 +245,28 @@ static int solve_batch(const command_line &options) {
 }
 
 static const char help[] =
-    "Uzycie: quadratic [--accurate] [--complex] [A B C]\n"
-    "       quadratic [--accurate] [--complex] --batch\n"
+    "Uzycie: quadratic [--accurate] [--complex] [ZAPIS] [A B C]\n"
+    "       quadratic [--accurate] [--complex] [ZAPIS] --batch\n"
     "       quadratic --help | --version\n"
     "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
-    "i c; podane jako A B C wypisuje od razu sam wynik.\n"
+    "i c; podane jako A B C wypisuje od razu sam wynik. A, B i C podane jako\n"
+    "argumenty lub w --batch moga byc tez szesnastkowe (0x1.8p+1).\n"
     "\n"
-    "  --accurate  pierwiastki dokladne, kazdy zaokraglony raz do pojedynczej\n"
-    "              precyzji\n"
-    "  --complex   pierwiastki zespolone, gdy wyroznik jest ujemny\n"
-    "  --batch     czyta ze standardowego wejscia rownania, po jednym w\n"
-    "              wierszu (a b c), i wypisuje wynik kazdego w jednym wierszu\n"
-    "  --help      wypisuje ten opis\n"
-    "  --version   wypisuje wersje programu\n";
+    "  --accurate    pierwiastki dokladne, kazdy zaokraglony raz do\n"
+    "                pojedynczej precyzji\n"
+    "  --complex     pierwiastki zespolone, gdy wyroznik jest ujemny\n"
+    "  --batch       czyta ze standardowego wejscia rownania, po jednym w\n"
+    "                wierszu (a b c), i wypisuje wynik kazdego w jednym\n"
+    "                wierszu\n"
+    "  --help        wypisuje ten opis\n"
+    "  --version     wypisuje wersje programu\n"
+    "\n"
+    "ZAPIS pierwiastkow, najwyzej jeden (bez niego: 6 cyfr znaczacych):\n"
+    "  --digits N    N cyfr znaczacych, od 1 do 112 (112: kazda liczba\n"
+    "                dokladnie)\n"
+    "  --shortest    najmniej cyfr, ktore wczytane daja z powrotem te sama\n"
+    "                liczbe\n"
+    "  --hex         zapis szesnastkowy, jak %a w C (0x1.8p+1)\n";
 
 static const char version[] =
     "quadratic " QUADRATIC_VERSION "\n"
@@ -266,7 +277,8 @@ int main(int argc, char **argv) {
   // A mistyped option must not run the other arithmetic: it ends the run.
   const command_line options = read_command_line(argc, argv);
   if (options.error[0] != nullptr) {
-    output::error_line(options.error[0], options.error[1], options.error[2]);
+    output::error_line(options.error[0], options.error[1], options.error[2],
+                       options.error[3], options.error[4]);
     return 2;
   }
   if (options.help) {
@@ -297,6 +309,6 @@ int main(int argc, char **argv) {
   output::text("c=");
   if (!read_coefficient(c, 'c'))
     return 1;
-  write_roots(solve(options), false);
+  write_roots(solve(options), false, options.form);
   return finish();
 }

@@ -1,7 +1,9 @@
 // number_reader: reads a coefficient, from standard input's bytes or from
 // a text such as an argument, by the rules of C++'s formatted extraction
 // of a float in the classic locale, and rounds it to single precision
-// itself. Memory stays bounded whatever the length of the number.
+// itself. In the arguments and the batch it also reads C's hexadecimal
+// floating constants. Memory stays bounded whatever the length of the
+// number.
 #pragma once
 
 #include "big_unsigned.h"
@@ -26,6 +28,12 @@ enum class reading {
 };
 
 constexpr int no_byte = -1; // what peek() gives at the end or after an error
+
+// The numbers a read takes: the dialogue's decimals, or also hexadecimal
+// constants (0x1.8p+1), where a number is a whole argument or a whole
+// field of a batch line, so that the text after a "0x" cannot be meant
+// for a next read.
+enum class grammar { decimal, decimal_or_hexadecimal };
 
 // Standard input, a buffer at a time.
 struct standard_input {
@@ -271,11 +279,98 @@ template <class Text>
   return true;
 }
 
+inline int hex_digit_value(int byte) {
+  if (byte >= '0' && byte <= '9')
+    return byte - '0';
+  if ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'f')
+    return (byte | 0x20) - 'a' + 10;
+  return -1;
+}
+
+// A hexadecimal constant after its "0x": hex digits with at most one
+// point, at least one digit, then optionally p or P, a sign and decimal
+// digits. The first 16 significant hex digits are kept, and a mark for
+// any nonzero digit after them, so that any number of digits rounds
+// once, in bounded memory. Text that cannot go on the constant is left
+// for the caller, which refuses it.
+template <class Text>
+reading scan_hexadecimal(Text &text, bool negative, float &value) {
+  std::uint64_t kept = 0; // the significant digits kept
+  int kept_digits = 0;
+  bool dropped_nonzero = false;
+  // The weight 2^exponent of kept's last bit; it saturates, like a
+  // decimal's scale, long before it could overflow.
+  std::int64_t exponent = 0;
+  const auto move_exponent = [&](std::int64_t bits) {
+    exponent = std::max(-decimal::saturation,
+                        std::min(exponent + bits, decimal::saturation));
+  };
+  bool has_digits = false, after_point = false;
+  for (;;) {
+    const int byte = text.peek();
+    const int digit = hex_digit_value(byte);
+    if (digit >= 0) {
+      has_digits = true;
+      if (kept_digits == 16) {
+        dropped_nonzero = dropped_nonzero || digit != 0;
+        if (!after_point)
+          move_exponent(4);
+      } else {
+        if (kept != 0 || digit != 0) {
+          kept = kept << 4 | static_cast<unsigned>(digit);
+          ++kept_digits;
+        }
+        if (after_point)
+          move_exponent(-4);
+      }
+      text.advance();
+    } else if (byte == '.' && !after_point) {
+      after_point = true;
+      text.advance();
+    } else {
+      break;
+    }
+  }
+  bool complete = has_digits;
+  if (complete && (text.peek() == 'p' || text.peek() == 'P')) {
+    text.advance();
+    const bool exponent_negative = text.peek() == '-';
+    if (text.peek() == '+' || text.peek() == '-')
+      text.advance();
+    complete = false;
+    std::int64_t written = 0;
+    while (is_digit(text.peek())) {
+      complete = true;
+      if (written < decimal::saturation)
+        written = written * 10 + (text.peek() - '0');
+      text.advance();
+    }
+    move_exponent(exponent_negative ? -written : written);
+  }
+  if (text.failed())
+    return reading::error;
+  if (!complete)
+    return reading::not_a_number;
+  // The leading bit's weight: from 2^128 on beyond the largest float,
+  // below 2^-150 under half the least subnormal.
+  const std::int64_t top = exponent + 63 - (kept != 0 ? __builtin_clzll(kept) : 0);
+  if (kept == 0 || top < -151) {
+    value = negative ? -0.0f : 0.0f;
+    return reading::number;
+  }
+  if (top >= 128)
+    return reading::out_of_range;
+  return round_to_float(kept, static_cast<int>(exponent), dropped_nonzero,
+                        negative, value)
+             ? reading::number
+             : reading::out_of_range;
+}
+
 // Takes the longest text that can begin a number: a sign, digits with at
 // most one full stop, and, after a digit, an exponent. The byte after it
 // stays for the next read. It reads any number, a byte at a time where it
 // must; out of line, so that the short numbers' path stays small.
-template <class Text>
+template <grammar numbers, class Text>
 [[gnu::noinline]] reading scan_any_number(Text &text, float &value) {
   decimal number;
   int byte = text.peek();
@@ -284,6 +379,15 @@ template <class Text>
     text.advance();
   }
   bool has_digits = false, after_point = false;
+  if (numbers == grammar::decimal_or_hexadecimal && text.peek() == '0') {
+    text.advance(); // a leading zero, which adds no digit to a decimal
+    has_digits = true;
+    byte = text.peek();
+    if (byte == 'x' || byte == 'X') {
+      text.advance();
+      return scan_hexadecimal(text, number.negative, value);
+    }
+  }
   for (;;) {
     byte = text.peek();
     if (is_digit(byte)) {
@@ -323,13 +427,28 @@ template <class Text>
   return number.to_float(value) ? reading::number : reading::out_of_range;
 }
 
+// Whether the bytes at hand begin "0x", or may: the short numbers' path
+// would take the 0 for a number.
+template <class Text> bool may_be_hexadecimal(const Text &text) {
+  const char *next = text.here();
+  const char *const end = next + text.at_hand();
+  if (next < end && (*next == '+' || *next == '-'))
+    ++next;
+  return next < end && *next == '0' &&
+         (next + 1 == end || next[1] == 'x' || next[1] == 'X');
+}
+
 // The longest text that can begin a number, as scan_any_number takes it,
 // by the short numbers' path where that settles it.
-template <class Text> reading scan_number(Text &text, float &value) {
+template <grammar numbers, class Text>
+reading scan_number(Text &text, float &value) {
   reading short_number;
-  if (text.peek() != no_byte && scan_short_number(text, value, short_number))
+  if (text.peek() != no_byte &&
+      !(numbers == grammar::decimal_or_hexadecimal &&
+        may_be_hexadecimal(text)) &&
+      scan_short_number(text, value, short_number))
     return short_number;
-  return scan_any_number(text, value);
+  return scan_any_number<numbers>(text, value);
 }
 
 // The dialogue's read from standard input: white space, newlines
@@ -343,13 +462,14 @@ inline reading read_number(float &value) {
     return reading::error;
   if (in.peek() == no_byte)
     return reading::end_of_input;
-  return scan_number(in, value);
+  return scan_number<grammar::decimal>(in, value);
 }
 
 // A whole text as one number, with nothing before or after it.
 inline reading number_from_text(const char *text, float &value) {
   memory_text in{text, text + std::strlen(text)};
-  const reading result = scan_number(in, value);
+  const reading result =
+      scan_number<grammar::decimal_or_hexadecimal>(in, value);
   return in.peek() == no_byte ? result : reading::not_a_number;
 }
 

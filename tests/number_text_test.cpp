@@ -1,12 +1,14 @@
 // The program's own number reader and writer against the C library's
-// correctly rounded strtof and printf, which are the reference here:
-// generated numbers of every kind that is hard to round.
+// correctly rounded strtof and printf, and the C++ library's shortest
+// to_chars, which are the reference here: generated numbers of every kind
+// that is hard to round, in every form the writer has.
 
 #include "number_reader.h"
 #include "number_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -34,10 +36,10 @@ std::uint32_t bits_of(float value) {
   return bits;
 }
 
-// What printf writes, with the exponent padded to three digits.
-std::string printf_text(float value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+// What printf's %.*g writes, with the exponent padded to three digits.
+std::string printf_text(double value, int precision = 6) {
+  char text[256];
+  std::snprintf(text, sizeof text, "%.*g", precision, value);
   std::string result = text;
   const std::size_t e = result.find('e');
   if (e != std::string::npos && result.size() - e - 2 < 3)
@@ -45,11 +47,36 @@ std::string printf_text(float value) {
   return result;
 }
 
-std::string written(float value) {
-  write_number(value);
+std::string written(float value, number_form form = {}) {
+  write_number(value, form);
   std::string text(output::buffer, output::used);
   output::used = 0;
   return text;
+}
+
+number_form with_digits(int n) { return {number_form::style::digits, n}; }
+const number_form shortest_form{number_form::style::shortest, 6};
+const number_form hexadecimal_form{number_form::style::hexadecimal, 6};
+
+// A positive finite float as the writer takes it apart.
+struct float_parts {
+  std::uint32_t significand;
+  int exponent;
+};
+
+float_parts parts_of(std::uint32_t bits) {
+  const int biased = static_cast<int>(bits >> 23 & 0xff);
+  return {(bits & 0x7fffff) | (biased != 0 ? 1u << 23 : 0),
+          (biased != 0 ? biased : 1) - 150};
+}
+
+// The significant digits of a float's exact value, all of them.
+int exact_digit_count(float value) {
+  char text[256];
+  std::snprintf(text, sizeof text, "%.130e", static_cast<double>(value));
+  std::string digits(text, std::strchr(text, 'e'));
+  digits.erase(1, 1); // the point
+  return static_cast<int>(digits.find_last_not_of('0') + 1);
 }
 
 TEST(NumberWriter, WritesWhatPrintfWrites) {
@@ -82,29 +109,6 @@ TEST(NumberWriter, WritesWhatPrintfWrites) {
   }
 }
 
-// The exact digits, which decide where the fast path cannot, on their own
-// against printf's: every float of random bits, every exponent.
-TEST(NumberWriter, ExactDigitsAreWhatPrintfRounds) {
-  for (int i = 0; i < 200'000; ++i) {
-    const auto bits = static_cast<std::uint32_t>(random_bits()) & 0x7fffffff;
-    if ((bits >> 23) == 0xff || bits == 0)
-      continue;
-    const int biased = static_cast<int>(bits >> 23);
-    const std::uint32_t significand =
-        (bits & 0x7fffff) | (biased != 0 ? 1u << 23 : 0);
-    const six_digits six =
-        six_digits_exact(significand, (biased != 0 ? biased : 1) - 150);
-    char expected[32], own[32];
-    std::snprintf(expected, sizeof expected, "%.5e",
-                  static_cast<double>(float_from_bits(bits)));
-    std::snprintf(own, sizeof own, "%u.%05ue%+03d", six.digits / 100000,
-                  six.digits % 100000, six.point);
-    if (six.digits == 1'000'000) // 999999 rounded up
-      std::snprintf(own, sizeof own, "1.00000e%+03d", six.point + 1);
-    ASSERT_STREQ(own, expected) << std::hexfloat << float_from_bits(bits);
-  }
-}
-
 TEST(NumberWriter, WritesExactlyTheExponentDigitsAsked) {
   const struct {
     const char *setting;
@@ -123,6 +127,189 @@ TEST(NumberWriter, WritesExactlyTheExponentDigitsAsked) {
   }
   unsetenv("PRINTF_EXPONENT_DIGITS");
   exponent_digit_setting = 0;
+}
+
+// --digits N against printf's %.Ng for every N: random floats of every
+// exponent, and floats whose exact value has N + 1 digits, so that the
+// last one, a 5, is a tie, with their neighbours, just off the tie.
+TEST(NumberWriter, DigitsAreWhatPrintfWrites) {
+  for (int n = 1; n <= decimal_digits::most; ++n) {
+    SCOPED_TRACE(n);
+    std::vector<float> values = {1e-4f, 9.99999e-5f, 1e6f, 0.0f, -0.0f,
+                                 INFINITY};
+    for (int i = 0; i < 8'000; ++i) {
+      const auto bits = static_cast<std::uint32_t>(random_bits());
+      if ((bits >> 23 & 0xff) != 0xff)
+        values.push_back(float_from_bits(bits));
+    }
+    for (int i = 0; i < 400; ++i) {
+      // An integer of up to 24 bits over a small power of two, or any
+      // float, whose digits end in 5 where its exponent is negative.
+      const float tie =
+          i % 2 == 0
+              ? std::ldexp(static_cast<float>(1 + random_bits() % 0xffffff),
+                           -static_cast<int>(random_bits() % 40))
+              : float_from_bits(static_cast<std::uint32_t>(random_bits()) &
+                                0x7f7fffff);
+      if (exact_digit_count(tie) != n + 1)
+        continue;
+      for (const float value :
+           {tie, std::nextafter(tie, 0.0f), std::nextafter(tie, INFINITY)})
+        values.push_back(value);
+    }
+    for (float value : values)
+      ASSERT_EQ(written(value, with_digits(n)), printf_text(value, n))
+          << std::hexfloat << value;
+  }
+}
+
+// Ties at the N-th digit for every N up to the fast path's reach: every
+// float whose exact value has N + 1 digits is found among integers over
+// small powers of two, which have few.
+TEST(NumberWriter, DigitsOfTiesAndTheirNeighbours) {
+  for (int i = 0; i < 300'000; ++i) {
+    const float tie =
+        std::ldexp(static_cast<float>(1 + random_bits() % 0xffffff),
+                   static_cast<int>(random_bits() % 60) - 30);
+    const int n = exact_digit_count(tie) - 1;
+    if (n < 1 || n > decimal_digits::most)
+      continue;
+    for (const float value :
+         {tie, std::nextafter(tie, 0.0f), std::nextafter(tie, INFINITY)})
+      ASSERT_EQ(written(value, with_digits(n)), printf_text(value, n))
+          << std::hexfloat << value << " " << n;
+  }
+}
+
+// The exact rounding, which decides where the fast path cannot, on its
+// own for the digit counts that the fast path takes.
+TEST(NumberWriter, ExactRoundingIsWhatPrintfRounds) {
+  for (int i = 0; i < 200'000; ++i) {
+    const auto bits = static_cast<std::uint32_t>(random_bits()) & 0x7fffffff;
+    if ((bits >> 23) == 0xff || bits == 0)
+      continue;
+    const int n = 1 + static_cast<int>(random_bits() % decimal_fast::most_digits);
+    const float_parts parts = parts_of(bits);
+    decimal_digits digits;
+    round_exactly(parts.significand, parts.exponent, n, digits);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.*e", n - 1,
+                  static_cast<double>(float_from_bits(bits)));
+    std::string own(digits.text, digits.count);
+    own.resize(n, '0');
+    if (n > 1)
+      own.insert(1, ".");
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "e%+03d", digits.point);
+    ASSERT_EQ(own + exponent, expected) << std::hexfloat << float_from_bits(bits);
+  }
+}
+
+// The shortest digits as the C++ library's to_chars finds them (the
+// fewest that read back, the nearest of those), in scientific form with
+// an exponent of at least two digits: "1.5e-45".
+std::string shortest_scientific(const decimal_digits &digits) {
+  std::string text(digits.text, digits.count);
+  if (digits.count > 1)
+    text.insert(1, ".");
+  char exponent[16];
+  std::snprintf(exponent, sizeof exponent, "e%+03d", digits.point);
+  return text + exponent;
+}
+
+std::string to_chars_scientific(float value) {
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value,
+                                    std::chars_format::scientific);
+  return std::string(text, result.ptr);
+}
+
+// --shortest on random floats: the digits are to_chars's, both by the
+// fast path and by the exact one alone; the text is those digits laid out
+// as %.Pg lays them out, P at least 6; and it reads back to the float.
+TEST(NumberWriter, ShortestIsToCharsLaidOutAsPrintfAndReadsBack) {
+  std::vector<std::uint32_t> patterns = {0x00000001, 0x007fffff, 0x00800000,
+                                         0x7f7fffff, 0x3f800000, 0x4b800000};
+  for (int i = 0; i < 1'000'000; ++i)
+    patterns.push_back(static_cast<std::uint32_t>(random_bits()) & 0x7fffffff);
+  // Powers of two, whose neighbour below is closer.
+  for (std::uint32_t biased = 1; biased < 255; ++biased)
+    patterns.push_back(biased << 23);
+  for (const std::uint32_t bits : patterns) {
+    if ((bits >> 23) == 0xff || bits == 0)
+      continue;
+    const float value = float_from_bits(bits);
+    const float_parts parts = parts_of(bits);
+    const std::string expected = to_chars_scientific(value);
+    decimal_digits digits;
+    shortest_digits(parts.significand, parts.exponent, digits);
+    ASSERT_EQ(shortest_scientific(digits), expected) << std::hexfloat << value;
+    const shortest::shortest_decimal exact = shortest::find_exactly(
+        shortest::around(parts.significand, parts.exponent));
+    char exact_text[64];
+    std::snprintf(exact_text, sizeof exact_text, "%llue%d",
+                  static_cast<unsigned long long>(exact.digits), exact.last);
+    ASSERT_EQ(std::strtod(exact_text, nullptr),
+              std::strtod(expected.c_str(), nullptr))
+        << std::hexfloat << value;
+    const std::string text = written(value, shortest_form);
+    ASSERT_EQ(text, printf_text(std::strtod(expected.c_str(), nullptr),
+                                std::max(6, digits.count)))
+        << std::hexfloat << value;
+    float read = 0;
+    ASSERT_EQ(number_from_text(text.c_str(), read), reading::number) << text;
+    ASSERT_EQ(bits_of(read), bits) << text;
+    ASSERT_EQ(written(-value, shortest_form), "-" + text);
+  }
+  EXPECT_EQ(written(0.0f, shortest_form), "0");
+  EXPECT_EQ(written(-0.0f, shortest_form), "-0");
+  EXPECT_EQ(written(-INFINITY, shortest_form), "-inf");
+}
+
+TEST(NumberWriter, ShortestExamples) {
+  unsetenv("PRINTF_EXPONENT_DIGITS");
+  exponent_digit_setting = 0;
+  const struct {
+    float value;
+    const char *text;
+  } cases[] = {{0.1f, "0.1"},
+               {1.0f, "1"},
+               {2.5f, "2.5"},
+               {1e-6f, "1e-006"},
+               {16777216.0f, "16777216"},
+               {2.0f / 3, "0.6666667"},
+               {1.41421356f, "1.4142135"},
+               {1.0f / 3, "0.33333334"},
+               {3.40282347e38f, "3.4028235e+038"},
+               {1e-45f, "1e-045"},
+               {123456.7f, "123456.7"},
+               {1234567.0f, "1234567"}};
+  for (const auto &test : cases)
+    EXPECT_EQ(written(test.value, shortest_form), test.text);
+}
+
+// --hex against printf's %a, on every exponent with random significands.
+TEST(NumberWriter, HexadecimalIsWhatPrintfWrites) {
+  for (std::uint32_t biased = 0; biased < 255; ++biased)
+    for (int i = 0; i < 2000; ++i) {
+      std::uint32_t fraction =
+          static_cast<std::uint32_t>(random_bits()) & 0x7fffff;
+      // Fractions of few bits, which drop their trailing zero digits.
+      if (i % 4 == 0)
+        fraction &= 0x7fffffu << (random_bits() % 24);
+      for (const std::uint32_t sign : {0u, 0x80000000u}) {
+        const float value = float_from_bits(sign | biased << 23 | fraction);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%a",
+                      static_cast<double>(value));
+        ASSERT_EQ(written(value, hexadecimal_form), expected)
+            << std::hexfloat << value;
+      }
+    }
+  EXPECT_EQ(written(-INFINITY, hexadecimal_form), "-inf");
+  EXPECT_EQ(written(3.0f, hexadecimal_form), "0x1.8p+1");
+  EXPECT_EQ(written(0.1f, hexadecimal_form), "0x1.99999ap-4");
+  EXPECT_EQ(written(1e-45f, hexadecimal_form), "0x1p-149");
 }
 
 // Makes `text` the reader's standard input, from its start.
@@ -268,7 +455,7 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
     const reading result = read_number(value);
     ASSERT_EQ(number_from_text(number.c_str(), from_memory), result) << number;
     byte_at_a_time bytes{number.data(), number.data() + number.size()};
-    ASSERT_EQ(scan_number(bytes, by_bytes), result) << number;
+    ASSERT_EQ(scan_number<grammar::decimal>(bytes, by_bytes), result) << number;
     ASSERT_EQ(bytes.next, bytes.end) << number;
     ASSERT_EQ(bits_of(by_bytes), bits_of(value)) << number;
     const float expected = std::strtof(number.c_str(), nullptr);
@@ -282,6 +469,115 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
   }
   float value;
   EXPECT_EQ(read_number(value), reading::end_of_input);
+}
+
+// The reference for a hexadecimal constant. It names a dyadic number, and
+// where a double holds its digits (13 hex digits at most), strtod gives it
+// exactly and one conversion rounds it to float. strtof serves for longer
+// ones: it does not for all short ones, since the GNU C library's strtof
+// rounds 0x1.000001p-150, which lies above half the least subnormal, to 0.
+float hexadecimal_reference(const std::string &text) {
+  int significant = 0;
+  bool leading = true;
+  for (std::size_t i = text.find_first_of("xX") + 1;
+       i < text.size() && text[i] != 'p' && text[i] != 'P'; ++i) {
+    if (text[i] == '.')
+      continue;
+    leading = leading && text[i] == '0';
+    significant += leading ? 0 : 1;
+  }
+  if (significant <= 13)
+    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+  return std::strtof(text.c_str(), nullptr);
+}
+
+// A double as printf's %a writes it, exactly.
+std::string hexadecimal_text(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%a", value);
+  return text;
+}
+
+// Hexadecimal constants, as the arguments and the batch read them, against
+// strtof: every float written out, midpoints between floats (ties), with a
+// digit far beyond them and one unit below them in a long last place,
+// subnormal results and the edge of the range, and constants in every
+// shape the grammar allows.
+TEST(NumberReader, ReadsHexadecimalAsStrtofDoes) {
+  std::vector<std::string> numbers = {
+      "0x1", "0X1P3", "-0x.8", "+0x8.p-4", "0x0", "-0x0p+0", "0x000001.8p0",
+      "0x1234abcd", "0xABCDEFp-10", "0x1p127", "0x1.fffffep127",
+      "0x1.ffffffp127", "0x1.fffffe8p127", "0x1p128", "0x1p-149", "0x1p-150",
+      "0x1.000001p-150", "0x1p-151", "0x1p99999999999999999999",
+      "0x1p-99999999999999999999", "0x0p99999999999999999999",
+      "0x." + std::string(200, '0') + "1p+800",
+      "0x1" + std::string(300, '0') + "p-1200",
+      "0x1.000001" + std::string(300, '0') + "p0",
+      "0x1.000001" + std::string(300, '0') + "1p0",
+      "0x1.000000" + std::string(300, 'f') + "p0"};
+  std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7ffffe);
+  for (int i = 0; i < 200'000; ++i) {
+    const std::uint32_t bits = finite(random_bits);
+    const double low = float_from_bits(bits), high = float_from_bits(bits + 1);
+    numbers.push_back(hexadecimal_text(low));
+    const std::string midpoint = hexadecimal_text((low + high) / 2);
+    const std::size_t p = midpoint.find('p');
+    numbers.push_back(midpoint);
+    // Far beyond it, and just below it: its last digit one less, then f's.
+    const std::string point = midpoint.find('.') == std::string::npos ? "." : "";
+    numbers.push_back(midpoint.substr(0, p) + point + std::string(40, '0') +
+                      "1" + midpoint.substr(p));
+    std::string below = midpoint.substr(0, p);
+    std::size_t last = below.size() - 1;
+    for (; below[last] == '0' || below[last] == '.'; --last)
+      if (below[last] == '0')
+        below[last] = 'f';
+    below[last] = below[last] == 'a' ? '9' : static_cast<char>(below[last] - 1);
+    numbers.push_back(below + point + std::string(30, 'f') + midpoint.substr(p));
+    // Random digits with the point anywhere, any exponent, either case.
+    std::string digits;
+    for (int n = 1 + static_cast<int>(random_bits() % 30); n > 0; --n)
+      digits += "0123456789abcdefABCDEF"[random_bits() % 22];
+    digits.insert(random_bits() % (digits.size() + 1), ".");
+    numbers.push_back((random_bits() % 2 ? "-0x" : "0X") + digits +
+                      (random_bits() % 3 == 0
+                           ? ""
+                           : "p" + std::to_string(static_cast<int>(
+                                       random_bits() % 400) -
+                                   200)));
+  }
+  for (const std::string &number : numbers) {
+    float value = 1, by_bytes = 1;
+    const reading result = number_from_text(number.c_str(), value);
+    byte_at_a_time bytes{number.data(), number.data() + number.size()};
+    ASSERT_EQ(scan_number<grammar::decimal_or_hexadecimal>(bytes, by_bytes),
+              result)
+        << number;
+    ASSERT_EQ(bytes.next, bytes.end) << number;
+    const float expected = hexadecimal_reference(number);
+    if (std::isinf(expected)) {
+      ASSERT_EQ(result, reading::out_of_range) << number;
+    } else {
+      ASSERT_EQ(result, reading::number) << number;
+      ASSERT_EQ(bits_of(value), bits_of(expected)) << number;
+      ASSERT_EQ(bits_of(by_bytes), bits_of(expected)) << number;
+    }
+  }
+}
+
+// What is no whole hexadecimal constant, and what the dialogue does not
+// read as one.
+TEST(NumberReader, HexadecimalOnlyWhereAWholeNumberIsRead) {
+  for (const char *text : {"0x", "0x.", "0xp1", "0x1p", "0x1p+", "0x1g",
+                           "0x1.2.3", "0x1p1.5", "-0x", "0x 1", "inf", "nan"}) {
+    float value;
+    EXPECT_EQ(number_from_text(text, value), reading::not_a_number) << text;
+  }
+  read_from("0x1p3 -0X8");
+  float value = 1;
+  EXPECT_EQ(read_number(value), reading::number);
+  EXPECT_EQ(bits_of(value), bits_of(0.0f));
+  EXPECT_EQ(read_number(value), reading::not_a_number);
 }
 
 TEST(NumberReader, StopsWhereFormattedExtractionStops) {
