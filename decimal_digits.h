@@ -69,12 +69,18 @@ struct point_bits {
 };
 inline constexpr point_bits point_bit{};
 
-inline constexpr std::uint64_t power_of_ten(int n) {
-  std::uint64_t power = 1;
-  for (int i = 0; i < n; ++i)
-    power *= 10;
-  return power;
-}
+// 10^n for n from 0 to 19.
+struct integer_powers {
+  std::uint64_t of[20];
+  constexpr integer_powers() : of{} {
+    std::uint64_t power = 1;
+    for (int n = 0; n < 20; ++n, power *= 10)
+      of[n] = power;
+  }
+};
+inline constexpr integer_powers integer_power{};
+
+inline std::uint64_t power_of_ten(int n) { return integer_power.of[n]; }
 
 // N digits of significand * 2^exponent as an integer from 10^(N-1) to
 // 10^N, 10^N where the digits carried out of the first, and the weight

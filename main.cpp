@@ -5,6 +5,8 @@
 // precision; every intermediate is carried in the x87 extended format, so
 // a given input always gives the same bytes on every platform. With
 // --accurate, the roots are instead the exact ones, each rounded once.
+// A root is written as %g writes it, or, as asked, with N digits, the
+// shortest digits that read back, or in hexadecimal.
 
 #include "accurate_roots.h"
 #include "batch_input.h"
@@ -138,8 +140,7 @@ static roots solve(const command_line &options) {
 // Writes what solve() found, each number in the form asked for. The
 // dialogue ends "brak rozwiazan" without a newline; the other runs write
 // whole lines.
-static void write_roots(roots found, bool whole_line,
-                        const number_form &form) {
+static void write_roots(roots found, bool whole_line, const number_form &form) {
   switch (found) {
   case roots::two:
     output::text("x1 = ");

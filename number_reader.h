@@ -353,7 +353,8 @@ reading scan_hexadecimal(Text &text, bool negative, float &value) {
     return reading::not_a_number;
   // The leading bit's weight: from 2^128 on beyond the largest float,
   // below 2^-150 under half the least subnormal.
-  const std::int64_t top = exponent + 63 - (kept != 0 ? __builtin_clzll(kept) : 0);
+  const std::int64_t top =
+      exponent + 63 - (kept != 0 ? __builtin_clzll(kept) : 0);
   if (kept == 0 || top < -151) {
     value = negative ? -0.0f : 0.0f;
     return reading::number;

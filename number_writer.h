@@ -38,8 +38,7 @@ inline int exponent_digits() {
 
 // Copies `count` bytes: up to 16 in one move of 16, which may read and
 // write past them (the digit text and the room asked for allow it).
-[[gnu::always_inline]] inline void move(char *to, const char *from,
-                                        int count) {
+[[gnu::always_inline]] inline void move(char *to, const char *from, int count) {
   std::memcpy(to, from, 16);
   if (count > 16)
     std::memcpy(to + 16, from + 16, static_cast<std::size_t>(count - 16));
@@ -54,9 +53,8 @@ inline int exponent_digits() {
 // Lays out digits as %.Pg lays out a value once rounded to P significant
 // digits, these: exponent notation below 10^-4 and from 10^P on, and no
 // trailing zeros after the point. Returns the end.
-[[gnu::always_inline]] inline char *lay_out(char *end,
-                                            const decimal_digits &digits,
-                                            int precision) {
+[[gnu::always_inline]] inline char *
+lay_out(char *end, const decimal_digits &digits, int precision) {
   const int point = digits.point, count = digits.count;
   if (point < -4 || point >= precision) {
     end[0] = digits.text[0];
@@ -104,8 +102,7 @@ inline char *write_hexadecimal(char *end, std::uint32_t significand,
   const int top = 31 - __builtin_clz(significand);
   exponent += top;
   // The bits after the leading one, at the top of 52 for 13 hex digits.
-  std::uint64_t fraction = std::uint64_t{significand ^ 1u << top}
-                           << (52 - top);
+  std::uint64_t fraction = std::uint64_t{significand ^ 1u << top} << (52 - top);
   *end++ = '1';
   if (fraction != 0) {
     *end++ = '.';

@@ -1,11 +1,13 @@
 // What a number costs the program's reader and writer in process, beside
-// the C library's strtof and snprintf("%g") on the same numbers: short
-// decimals as people type them for reading, and roots (floats of six or
-// more significant digits, of every size) for writing. The least of five
-// passes over a million numbers.
+// the C library's strtof and snprintf on the same numbers: short decimals
+// as people type them for reading, and roots (floats of six or more
+// significant digits, of every size) for writing, in each form: %g, the
+// shortest (beside the C++ library's to_chars), hexadecimal (%a) and nine
+// digits (%.9g). The least of five passes over a million numbers.
 #include "number_reader.h"
 #include "number_writer.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -75,18 +77,28 @@ int main() {
     for (const std::string &text : texts)
       sink_float = std::strtof(text.c_str(), nullptr);
   });
-  const double own_writing = least_ns_each(count, [&] {
-    for (float root : roots) {
-      write_number(root);
-      sink_size = output::used;
-      output::used = 0;
-    }
-  });
-  const double snprintf_writing = least_ns_each(count, [&] {
-    char text[32];
+  const auto own_writing = [&](number_form form) {
+    return least_ns_each(count, [&] {
+      for (float root : roots) {
+        write_number(root, form);
+        sink_size = output::used;
+        output::used = 0;
+      }
+    });
+  };
+  const auto snprintf_writing = [&](const char *format) {
+    return least_ns_each(count, [&] {
+      char text[64];
+      for (float root : roots)
+        sink_size = static_cast<std::size_t>(std::snprintf(
+            text, sizeof text, format, static_cast<double>(root)));
+    });
+  };
+  const double to_chars_writing = least_ns_each(count, [&] {
+    char text[64];
     for (float root : roots)
       sink_size = static_cast<std::size_t>(
-          std::snprintf(text, sizeof text, "%g", static_cast<double>(root)));
+          std::to_chars(text, text + sizeof text, root).ptr - text);
   });
 
   std::printf("%-28s %12s %18s\n", "in process, per number", "ns each",
@@ -94,5 +106,13 @@ int main() {
   std::printf("%-28s %12.1f %18.1f  (strtof)\n", "reading a coefficient",
               own_reading, strtof_reading);
   std::printf("%-28s %12.1f %18.1f  (snprintf %%g)\n", "writing a root",
-              own_writing, snprintf_writing);
+              own_writing({}), snprintf_writing("%g"));
+  std::printf("%-28s %12.1f %18.1f  (to_chars)\n", "  --shortest",
+              own_writing({number_form::style::shortest, 6}), to_chars_writing);
+  std::printf("%-28s %12.1f %18.1f  (snprintf %%a)\n", "  --hex",
+              own_writing({number_form::style::hexadecimal, 6}),
+              snprintf_writing("%a"));
+  std::printf("%-28s %12.1f %18.1f  (snprintf %%.9g)\n", "  --digits 9",
+              own_writing({number_form::style::digits, 9}),
+              snprintf_writing("%.9g"));
 }

@@ -3,7 +3,9 @@
 // so that signs, digits and exponents are cut at every place. The
 // outcomes of the dialogue's reads, up to the first that is not a number,
 // are held to a reference written here from the grammar and the C
-// library's correctly rounded strtof.
+// library's correctly rounded strtof. The same bytes, up to a NUL, as one
+// argument, which may also be hexadecimal, are held to it too.
+#include "hexadecimal_reference.h"
 #include "number_reader.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -73,6 +75,46 @@ std::vector<outcome> reference(const std::string &text) {
   }
 }
 
+bool hex_digit(char byte) {
+  return digit(byte) || ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'f');
+}
+
+// A whole argument: one decimal or hexadecimal constant, nothing around it.
+outcome whole_reference(const std::string &text) {
+  std::size_t at = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  const bool hexadecimal = text.size() > at + 1 && text[at] == '0' &&
+                           (text[at + 1] == 'x' || text[at + 1] == 'X');
+  if (hexadecimal)
+    at += 2;
+  const auto is_digit_here = hexadecimal ? hex_digit : digit;
+  bool digits = false, point = false;
+  while (at < text.size() &&
+         (is_digit_here(text[at]) || (text[at] == '.' && !point))) {
+    digits = digits || text[at] != '.';
+    point = point || text[at] == '.';
+    ++at;
+  }
+  bool complete = digits;
+  const char exponent = hexadecimal ? 'p' : 'e';
+  if (digits && at < text.size() && (text[at] | 0x20) == exponent) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+      ++at;
+    complete = at < text.size() && digit(text[at]);
+    while (at < text.size() && digit(text[at]))
+      ++at;
+  }
+  if (!complete || at != text.size())
+    return {reading::not_a_number, 0};
+  const float value = hexadecimal ? hexadecimal_reference(text)
+                                  : std::strtof(text.c_str(), nullptr);
+  if (std::isinf(value))
+    return {reading::out_of_range, 0};
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return {reading::number, bits};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
@@ -115,5 +157,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   dup2(saved_input, 0);
   close(saved_input);
   output::used = 0; // the reader flushes nothing here, but keeps it empty
+
+  const std::string argument = text.substr(0, text.find('\0'));
+  const outcome expected = whole_reference(argument);
+  float value = 0;
+  const reading result = number_from_text(argument.c_str(), value);
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  if (result != expected.result ||
+      (result == reading::number && bits != expected.bits))
+    std::abort();
   return 0;
 }

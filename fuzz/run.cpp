@@ -197,6 +197,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
     options.push_back("--accurate");
   if (provider.ConsumeBool())
     options.push_back("--complex");
+  switch (provider.ConsumeIntegralInRange(0, 3)) {
+  case 1:
+    options.push_back("--shortest");
+    break;
+  case 2:
+    options.push_back("--hex");
+    break;
+  case 3:
+    options.push_back("--digits=" +
+                      std::to_string(provider.ConsumeIntegralInRange(1, 112)));
+    break;
+  }
   switch (provider.ConsumeIntegralInRange(0, 2)) {
   case 0:
     dialogue_run(options, provider.ConsumeRemainingBytesAsString());

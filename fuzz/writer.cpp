@@ -1,17 +1,38 @@
-// The number writer on every float the fuzzer gives, with exponents of at
-// least three digits and of at least two, against the C library's
-// snprintf("%g"), whose exponent is padded to three digits for the first.
+// The number writer on every float the fuzzer gives, in the form it
+// chooses, with exponents of at least three digits and of at least two:
+// N digits against the C library's snprintf("%.Ng"), whose exponent is
+// padded to three digits for the first; the shortest against to_chars's
+// digits, laid out as snprintf lays out those digits, and read back by the
+// program's reader; hexadecimal against snprintf("%a").
+#include "number_reader.h"
 #include "number_writer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+namespace {
+
+std::string printf_text(double value, int precision) {
+  char text[256];
+  std::snprintf(text, sizeof text, "%.*g", precision, value);
+  std::string result = text;
+  const std::size_t e = result.find('e');
+  if (exponent_digit_setting == 3 && e != std::string::npos &&
+      result.size() - e - 2 < 3)
+    result.insert(e + 2, "0");
+  return result;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {
-  if (size < 5)
+  if (size < 6)
     return 0;
   std::uint32_t bits;
   std::memcpy(&bits, data, sizeof bits);
@@ -21,17 +42,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
     return 0; // the program never writes one
   exponent_digit_setting = data[4] % 2 == 0 ? 2 : 3;
 
-  char text[64];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-  std::string expected = text;
-  const std::size_t e = expected.find('e');
-  if (exponent_digit_setting == 3 && e != std::string::npos &&
-      expected.size() - e - 2 < 3)
-    expected.insert(e + 2, "0");
-  write_number(value);
+  number_form form;
+  std::string expected;
+  const int choice = data[5] % 128;
+  if (choice < decimal_digits::most) {
+    form = {number_form::style::digits, 1 + choice};
+    expected = printf_text(value, form.digits);
+  } else if (choice < 120) {
+    form = {number_form::style::shortest, 6};
+    char digits[64];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value,
+                                   std::chars_format::scientific);
+    *end.ptr = '\0';
+    const int count = static_cast<int>(
+        std::count_if(digits, std::strchr(digits, 'e'),
+                      [](char c) { return c >= '0' && c <= '9'; }));
+    expected = std::isinf(value) ? (value < 0 ? "-inf" : "inf")
+                                 : printf_text(std::strtod(digits, nullptr),
+                                               std::max(6, count));
+  } else {
+    form = {number_form::style::hexadecimal, 6};
+    char text[64];
+    std::snprintf(text, sizeof text, "%a", static_cast<double>(value));
+    expected = text;
+  }
+  write_number(value, form);
   const std::string written(output::buffer, output::used);
   output::used = 0;
   if (written != expected)
     std::abort();
+  if (form.written != number_form::style::digits && !std::isinf(value)) {
+    float read;
+    std::uint32_t read_bits;
+    if (number_from_text(written.c_str(), read) != reading::number)
+      std::abort();
+    std::memcpy(&read_bits, &read, sizeof read_bits);
+    if (read_bits != bits)
+      std::abort();
+  }
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Loads the bash completion given as $1 and checks what it offers: the
-# options beginning with what is typed, each only until it is given, and
-# nothing for a coefficient.
+# options beginning with what is typed, each only until it is given, the
+# forms of a root only until one is, and nothing for a coefficient or for
+# the digit count of --digits.
 set -u
 source "$1"
 failed=0
@@ -18,11 +19,18 @@ offers() { # expected, words typed (the last one being completed)...
 }
 offers "--accurate" --a
 offers "--complex" --c
-offers "--accurate --complex --batch --help --version" -
-offers "--accurate --complex --help --version" --batch --
+offers "--accurate --complex --batch --digits --shortest --hex --help --version" -
+offers "--accurate --complex --digits --shortest --hex --help --version" --batch --
 offers "--complex" --accurate --c
 offers "" --accurate --a
 offers "" 1
+offers "--digits" --d
+offers "" --digits ""
+offers "" --digits -
+offers "--accurate --complex --batch --help --version" --digits 9 --
+offers "--accurate --complex --batch --help --version" --digits=9 --
+offers "--accurate --batch --help --version" --hex --complex --
+offers "--accurate --complex --batch --help --version" --shortest --
 [ "$(complete -p quadratic)" = "complete -F _quadratic quadratic" ] ||
   { echo "not registered for quadratic"; failed=1; }
 exit $failed

@@ -83,19 +83,46 @@ Dialogue batch(std::string name, std::string input, std::string out,
 }
 
 const std::string help =
-    "Uzycie: quadratic [--accurate] [--complex] [A B C]\n"
-    "       quadratic [--accurate] [--complex] --batch\n"
+    "Uzycie: quadratic [--accurate] [--complex] [ZAPIS] [A B C]\n"
+    "       quadratic [--accurate] [--complex] [ZAPIS] --batch\n"
     "       quadratic --help | --version\n"
     "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
-    "i c; podane jako A B C wypisuje od razu sam wynik.\n"
+    "i c; podane jako A B C wypisuje od razu sam wynik. A, B i C podane jako\n"
+    "argumenty lub w --batch moga byc tez szesnastkowe (0x1.8p+1).\n"
     "\n"
-    "  --accurate  pierwiastki dokladne, kazdy zaokraglony raz do pojedynczej\n"
-    "              precyzji\n"
-    "  --complex   pierwiastki zespolone, gdy wyroznik jest ujemny\n"
-    "  --batch     czyta ze standardowego wejscia rownania, po jednym w\n"
-    "              wierszu (a b c), i wypisuje wynik kazdego w jednym wierszu\n"
-    "  --help      wypisuje ten opis\n"
-    "  --version   wypisuje wersje programu\n";
+    "  --accurate    pierwiastki dokladne, kazdy zaokraglony raz do\n"
+    "                pojedynczej precyzji\n"
+    "  --complex     pierwiastki zespolone, gdy wyroznik jest ujemny\n"
+    "  --batch       czyta ze standardowego wejscia rownania, po jednym w\n"
+    "                wierszu (a b c), i wypisuje wynik kazdego w jednym\n"
+    "                wierszu\n"
+    "  --help        wypisuje ten opis\n"
+    "  --version     wypisuje wersje programu\n"
+    "\n"
+    "ZAPIS pierwiastkow, najwyzej jeden (bez niego: 6 cyfr znaczacych):\n"
+    "  --digits N    N cyfr znaczacych, od 1 do 112 (112: kazda liczba\n"
+    "                dokladnie)\n"
+    "  --shortest    najmniej cyfr, ktore wczytane daja z powrotem te sama\n"
+    "                liczbe\n"
+    "  --hex         zapis szesnastkowy, jak %a w C (0x1.8p+1)\n";
+
+// The same run with these options before the others.
+Dialogue with(std::vector<std::string> options, Dialogue dialogue) {
+  std::string prefix;
+  for (const std::string &option : options)
+    prefix += option.substr(option.compare(0, 2, "--") == 0 ? 2 : 0) + "_";
+  for (char &c : prefix)
+    c = c == '=' || c == '-' ? '_' : c;
+  dialogue.name = prefix + dialogue.name;
+  dialogue.arguments.insert(dialogue.arguments.begin(), options.begin(),
+                            options.end());
+  return dialogue;
+}
+
+// The least subnormal float, 2^-149, with all its digits.
+const std::string least_subnormal =
+    "1.40129846432481707092372958328991613128026194187651577175706828388979108"
+    "268586060148663818836212158203125e-045";
 
 const std::string long_midpoint =
     "1.000000059604644775390625" + std::string(100000, '0');
@@ -265,6 +292,34 @@ const std::vector<Dialogue> dialogues = {
                       "blad: potrzebne sa trzy wspolczynniki albo zaden"),
     refused_arguments("batch_with_coefficients", {"--batch", "1", "2", "3"},
                       "blad: --batch nie przyjmuje wspolczynnikow"),
+    refused_arguments("digits_without_count", {"--digits"},
+                      "blad: --digits wymaga liczby cyfr"),
+    refused_arguments("digits_zero", {"--digits", "0"},
+                      "blad: liczba cyfr \"0\" nie jest od 1 do 112"),
+    refused_arguments("digits_too_many", {"--digits=113", "1", "2", "3"},
+                      "blad: liczba cyfr \"113\" nie jest od 1 do 112"),
+    refused_arguments("digits_not_a_whole_number", {"--digits", "5.5"},
+                      "blad: liczba cyfr \"5.5\" nie jest od 1 do 112"),
+    refused_arguments("digits_signed", {"--digits", "+5"},
+                      "blad: liczba cyfr \"+5\" nie jest od 1 do 112"),
+    refused_arguments("digits_empty", {"--digits="},
+                      "blad: liczba cyfr \"\" nie jest od 1 do 112"),
+    refused_arguments("digits_huge", {"--digits", "99999999999999999999"},
+                      "blad: liczba cyfr \"99999999999999999999\" nie jest od "
+                      "1 do 112"),
+    refused_arguments("digits_twice", {"--digits", "3", "--digits=4"},
+                      "blad: argument \"--digits\" podany dwa razy"),
+    refused_arguments("hex_twice", {"--hex", "--batch", "--hex"},
+                      "blad: argument \"--hex\" podany dwa razy"),
+    refused_arguments(
+        "digits_and_hex", {"--digits", "9", "--hex"},
+        "blad: argumenty \"--digits\" i \"--hex\" wykluczaja sie"),
+    refused_arguments("shortest_and_digits", {"--shortest", "--digits=9"},
+                      "blad: argumenty \"--shortest\" i \"--digits\" "
+                      "wykluczaja sie"),
+    refused_arguments(
+        "hex_and_shortest", {"1", "2", "3", "--hex", "--shortest"},
+        "blad: argumenty \"--hex\" i \"--shortest\" wykluczaja sie"),
 
     // Coefficients as arguments.
     arguments("arguments_two_roots", {"1", "-3", "2"}, "x1 = 1 v x2 = 2\n"),
@@ -341,6 +396,79 @@ const std::vector<Dialogue> dialogues = {
           "x1 = -1 - 2i v x2 = -1 + 2i\nx1 = 1 v x2 = 2\n", "", {"--complex"}),
     {"batch_unreadable_input", "", "", read_error, 1, {}, "/", {"--batch"}},
 
+    // The forms of a written root, in the dialogue, the arguments and the
+    // batch, in both arithmetics.
+    with({"--shortest"},
+         solved("dialogue", "3 1 -2\n", "x1 = -1 v x2 = 0.6666667\n")),
+    with({"--hex"},
+         solved("dialogue", "1 -3 2\n", "x1 = 0x1p+0 v x2 = 0x1p+1\n")),
+    with({"--digits", "9"},
+         solved("dialogue", "3 1 -2\n", "x1 = -1 v x2 = 0.666666687\n")),
+    with({"--hex"}, solved("dialogue_no_root", "1 0 1\n", "brak rozwiazan")),
+    with({"--hex"}, refused("dialogue_zero_a", "0\n")),
+    with({"--shortest"}, solved("dialogue_signed_zero", "1 0 0\n", "x = -0\n")),
+    with({"--digits=20"}, arguments("arguments", {"3", "1", "-2"},
+                                    "x1 = -1 v x2 = 0.6666666865348815918\n")),
+    with({"--digits", "1"},
+         arguments("arguments_rounded_to_a_power_of_ten", {"1", "-9.5", "0"},
+                   "x1 = 0 v x2 = 1e+001\n")),
+    with({"--digits", "3"},
+         arguments("arguments_tie_to_even", {"1", "-0.125", "0"},
+                   "x1 = 0 v x2 = 0.125\n")),
+    with({"--digits", "2"},
+         arguments("arguments_tie_to_even_down", {"1", "-0.125", "0"},
+                   "x1 = 0 v x2 = 0.12\n")),
+    with({"--digits", "112", "--accurate"},
+         arguments("arguments_every_digit", {"1", "-1e-45", "0"},
+                   "x1 = 0 v x2 = " + least_subnormal + "\n")),
+    with({"--shortest"}, arguments("arguments_largest_float",
+                                   {"1", "-3.4028235e38", "0", "--accurate"},
+                                   "x1 = 0 v x2 = 3.4028235e+038\n")),
+    with({"--shortest", "--accurate"},
+         arguments("arguments_small_root", {"1", "-10000", "1"},
+                   "x1 = 0.0001 v x2 = 10000\n")),
+    with({"--hex", "--accurate"},
+         arguments("arguments", {"1", "0", "-2"},
+                   "x1 = -0x1.6a09e6p+0 v x2 = 0x1.6a09e6p+0\n")),
+    with({"--hex"}, arguments("arguments_infinite_roots", {"1", "1e20", "1"},
+                              "x1 = -0x1.5af1d8p+66 v x2 = -0x1.79ca1p-67\n")),
+    with({"--hex"}, arguments("arguments_infinity", {"1e-20", "1e20", "1"},
+                              "x1 = -inf v x2 = -0x1.79ca1p-67\n")),
+    with({"--shortest"},
+         arguments("arguments_exponent_digits", {"1", "0", "-1e-12"},
+                   "x1 = -1e-006 v x2 = 1e-006\n")),
+    with({"--hex", "--accurate"},
+         batch("batch", "1 -3 2\n1 2 1\n1 0 1\n0 1 1\n1 x 1\n",
+               "x1 = 0x1p+0 v x2 = 0x1p+1\nx = -0x1p+0\nbrak rozwiazan\n" +
+                   not_quadratic + "\nblad: wspolczynnik b nie jest liczba\n",
+               "blad: wiersz 5: wspolczynnik b nie jest liczba\n")),
+    with({"--shortest"},
+         batch("batch", "3 1 -2\n1 1 -1\n",
+               "x1 = -1 v x2 = 0.6666667\nx1 = -1.618034 v x2 = 0.618034\n")),
+    with({"--digits", "9", "--accurate"},
+         batch("batch", "1 -10000 1\n", "x1 = 9.99999975e-005 v x2 = 10000\n")),
+
+    // Hexadecimal coefficients, in the arguments and the batch only.
+    arguments("arguments_hexadecimal", {"0x1p0", "-0X1.8P+1", "0x2"},
+              "x1 = 1 v x2 = 2\n"),
+    arguments("arguments_hexadecimal_subnormal_a", {"0x1p-149", "0", "0"},
+              "x = -0\n"),
+    arguments("arguments_hexadecimal_below_range", {"0x1p-151", "1", "1"},
+              not_quadratic + "\n"),
+    arguments("arguments_hexadecimal_beyond_range", {"1", "0x1p128", "1"}, "",
+              1, out_of_range('b')),
+    arguments("arguments_hexadecimal_without_digits", {"1", "0x", "1"}, "", 1,
+              not_a_number('b')),
+    arguments("arguments_hexadecimal_without_exponent_digits",
+              {"1", "2", "0x1p"}, "", 1, not_a_number('c')),
+    batch("batch_hexadecimal",
+          "0x1 -0x3 0x2\n0x1 0x1.0000000000000000001 0x.4\n",
+          "x1 = 1 v x2 = 2\nx = -0.5\n"),
+    batch("batch_hexadecimal_long_line",
+          "0x1.000001" + std::string(100000, '0') + " -0x2 0x1\n", "x = 1\n"),
+    // The dialogue reads 0, then x2 as c.
+    unreadable("dialogue_reads_no_hexadecimal", "1 0x2 1\n", 'c', not_a_number),
+
     // The correctly rounded roots, where single precision loses them.
     accurate(solved("small_root_kept", "1 -10000 1\n",
                     "x1 = 0.0001 v x2 = 10000\n")),
@@ -391,6 +519,20 @@ const std::vector<Dialogue> complex_results = {
               "x1 = 0 - 1i v x2 = 0 + 1i\n"),
     arguments("complex_real_roots_unchanged", {"--complex", "1", "-3", "2"},
               "x1 = 1 v x2 = 2\n"),
+    with({"--hex"},
+         arguments("complex", {"--complex", "1", "2", "5"},
+                   "x1 = -0x1p+0 - 0x1p+1i v x2 = -0x1p+0 + 0x1p+1i\n")),
+    with({"--hex"},
+         arguments("complex_zero_real_part", {"--complex", "1", "0", "1"},
+                   "x1 = 0x0p+0 - 0x1p+0i v x2 = 0x0p+0 + 0x1p+0i\n")),
+    with({"--shortest"},
+         arguments("complex", {"--complex", "3", "2", "1"},
+                   "x1 = -0.33333334 - 0.47140452i v x2 = -0.33333334 + "
+                   "0.47140452i\n")),
+    with({"--digits", "3"},
+         batch("complex", "3 2 1\n",
+               "x1 = -0.333 - 0.471i v x2 = -0.333 + 0.471i\n", "",
+               {"--complex"})),
     {"complex_dialogue",
      "1 2 5\n",
      opening + "b=c=x1 = -1 - 2i v x2 = -1 + 2i\n",

@@ -3,6 +3,7 @@
 // to_chars, which are the reference here: generated numbers of every kind
 // that is hard to round, in every form the writer has.
 
+#include "hexadecimal_reference.h"
 #include "number_reader.h"
 #include "number_writer.h"
 
@@ -135,8 +136,8 @@ TEST(NumberWriter, WritesExactlyTheExponentDigitsAsked) {
 TEST(NumberWriter, DigitsAreWhatPrintfWrites) {
   for (int n = 1; n <= decimal_digits::most; ++n) {
     SCOPED_TRACE(n);
-    std::vector<float> values = {1e-4f, 9.99999e-5f, 1e6f, 0.0f, -0.0f,
-                                 INFINITY};
+    std::vector<float> values = {1e-4f, 9.99999e-5f, 1e6f,
+                                 0.0f,  -0.0f,       INFINITY};
     for (int i = 0; i < 8'000; ++i) {
       const auto bits = static_cast<std::uint32_t>(random_bits());
       if ((bits >> 23 & 0xff) != 0xff)
@@ -188,7 +189,8 @@ TEST(NumberWriter, ExactRoundingIsWhatPrintfRounds) {
     const auto bits = static_cast<std::uint32_t>(random_bits()) & 0x7fffffff;
     if ((bits >> 23) == 0xff || bits == 0)
       continue;
-    const int n = 1 + static_cast<int>(random_bits() % decimal_fast::most_digits);
+    const int n =
+        1 + static_cast<int>(random_bits() % decimal_fast::most_digits);
     const float_parts parts = parts_of(bits);
     decimal_digits digits;
     round_exactly(parts.significand, parts.exponent, n, digits);
@@ -201,7 +203,8 @@ TEST(NumberWriter, ExactRoundingIsWhatPrintfRounds) {
       own.insert(1, ".");
     char exponent[16];
     std::snprintf(exponent, sizeof exponent, "e%+03d", digits.point);
-    ASSERT_EQ(own + exponent, expected) << std::hexfloat << float_from_bits(bits);
+    ASSERT_EQ(own + exponent, expected)
+        << std::hexfloat << float_from_bits(bits);
   }
 }
 
@@ -471,26 +474,6 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
   EXPECT_EQ(read_number(value), reading::end_of_input);
 }
 
-// The reference for a hexadecimal constant. It names a dyadic number, and
-// where a double holds its digits (13 hex digits at most), strtod gives it
-// exactly and one conversion rounds it to float. strtof serves for longer
-// ones: it does not for all short ones, since the GNU C library's strtof
-// rounds 0x1.000001p-150, which lies above half the least subnormal, to 0.
-float hexadecimal_reference(const std::string &text) {
-  int significant = 0;
-  bool leading = true;
-  for (std::size_t i = text.find_first_of("xX") + 1;
-       i < text.size() && text[i] != 'p' && text[i] != 'P'; ++i) {
-    if (text[i] == '.')
-      continue;
-    leading = leading && text[i] == '0';
-    significant += leading ? 0 : 1;
-  }
-  if (significant <= 13)
-    return static_cast<float>(std::strtod(text.c_str(), nullptr));
-  return std::strtof(text.c_str(), nullptr);
-}
-
 // A double as printf's %a writes it, exactly.
 std::string hexadecimal_text(double value) {
   char text[64];
@@ -514,7 +497,10 @@ TEST(NumberReader, ReadsHexadecimalAsStrtofDoes) {
       "0x1" + std::string(300, '0') + "p-1200",
       "0x1.000001" + std::string(300, '0') + "p0",
       "0x1.000001" + std::string(300, '0') + "1p0",
-      "0x1.000000" + std::string(300, 'f') + "p0"};
+      "0x1.000000" + std::string(300, 'f') + "p0",
+      // Above half the least subnormal by one bit, with trailing zeros.
+      "0x1.000001p-150", "0x2.000002p-151",
+      "0x1.000001" + std::string(50, '0') + "p-150"};
   std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7ffffe);
   for (int i = 0; i < 200'000; ++i) {
     const std::uint32_t bits = finite(random_bits);
@@ -524,7 +510,8 @@ TEST(NumberReader, ReadsHexadecimalAsStrtofDoes) {
     const std::size_t p = midpoint.find('p');
     numbers.push_back(midpoint);
     // Far beyond it, and just below it: its last digit one less, then f's.
-    const std::string point = midpoint.find('.') == std::string::npos ? "." : "";
+    const std::string point =
+        midpoint.find('.') == std::string::npos ? "." : "";
     numbers.push_back(midpoint.substr(0, p) + point + std::string(40, '0') +
                       "1" + midpoint.substr(p));
     std::string below = midpoint.substr(0, p);
@@ -533,18 +520,19 @@ TEST(NumberReader, ReadsHexadecimalAsStrtofDoes) {
       if (below[last] == '0')
         below[last] = 'f';
     below[last] = below[last] == 'a' ? '9' : static_cast<char>(below[last] - 1);
-    numbers.push_back(below + point + std::string(30, 'f') + midpoint.substr(p));
+    numbers.push_back(below + point + std::string(30, 'f') +
+                      midpoint.substr(p));
     // Random digits with the point anywhere, any exponent, either case.
     std::string digits;
     for (int n = 1 + static_cast<int>(random_bits() % 30); n > 0; --n)
       digits += "0123456789abcdefABCDEF"[random_bits() % 22];
     digits.insert(random_bits() % (digits.size() + 1), ".");
-    numbers.push_back((random_bits() % 2 ? "-0x" : "0X") + digits +
-                      (random_bits() % 3 == 0
-                           ? ""
-                           : "p" + std::to_string(static_cast<int>(
-                                       random_bits() % 400) -
-                                   200)));
+    numbers.push_back(
+        (random_bits() % 2 ? "-0x" : "0X") + digits +
+        (random_bits() % 3 == 0
+             ? ""
+             : "p" + std::to_string(static_cast<int>(random_bits() % 400) -
+                                    200)));
   }
   for (const std::string &number : numbers) {
     float value = 1, by_bytes = 1;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -245,7 +246,13 @@ TEST(Forms, GiveTheSameAnswerLineForLine) {
   std::mt19937 random(seed);
   constexpr int equations = 50;
   const std::vector<std::vector<std::string>> option_sets = {
-      {}, {"--accurate"}, {"--complex"}, {"--accurate", "--complex"}};
+      {},
+      {"--accurate"},
+      {"--complex"},
+      {"--accurate", "--complex"},
+      {"--shortest", "--complex"},
+      {"--hex", "--accurate"},
+      {"--digits", "9"}};
   for (const std::vector<std::string> &options : option_sets) {
     std::vector<std::vector<std::string>> coefficients;
     std::string lines;
@@ -292,6 +299,65 @@ TEST(Forms, GiveTheSameAnswerLineForLine) {
         std::find(options.begin(), options.end(), "--complex") != options.end();
     for (const char *ending : {"a j", "x1 ", complex ? "complex" : "bra"})
       EXPECT_GT(endings[ending], 0) << ending;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The roots of x^2 - v*x = 0 are 0 and v, exactly: with --accurate, each
+// line "1 -V 0" of a batch gives back v in the form asked for.
+std::vector<std::string> roots_written(const std::vector<std::string> &values,
+                                       const std::vector<std::string> &form) {
+  std::string lines;
+  for (const std::string &value : values)
+    lines += "1 -" + value + " 0\n";
+  std::vector<std::string> options = form;
+  options.insert(options.end(), {"--accurate", "--batch"});
+  const Outcome outcome = run_quadratic(lines, {}, Stdout::captured, options);
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.err;
+  std::vector<std::string> written;
+  const std::string before = " v x2 = ";
+  for (std::size_t at = 0; at < outcome.out.size();) {
+    const std::size_t end = outcome.out.find('\n', at);
+    const std::size_t start = outcome.out.find(before, at);
+    if (end == std::string::npos || start > end)
+      break;
+    written.push_back(
+        outcome.out.substr(start + before.size(), end - start - before.size()));
+    at = end + 1;
+  }
+  EXPECT_EQ(written.size(), values.size());
+  return written;
+}
+
+// A float written with --hex, with --shortest or with --digits 9 reads
+// back to itself: the hexadecimal text is printf's %a, and each decimal
+// one, given again, gives the same hexadecimal text.
+TEST(Forms, WrittenRootsReadBackToTheSameFloat) {
+  std::mt19937 random(seed);
+  std::vector<std::string> values;
+  std::vector<std::uint32_t> patterns = {0x00000001, 0x007fffff, 0x00800000,
+                                         0x7f7fffff, 0x3f800000};
+  for (int i = 0; i < 3000; ++i)
+    patterns.push_back(static_cast<std::uint32_t>(random()) & 0x7fffffff);
+  for (const std::uint32_t bits : patterns) {
+    if ((bits >> 23) == 0xff || bits == 0)
+      continue;
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    char text[32];
+    std::snprintf(text, sizeof text, "%a", static_cast<double>(value));
+    values.push_back(text);
+  }
+  ASSERT_EQ(roots_written(values, {"--hex"}), values);
+  for (const std::vector<std::string> &form :
+       std::vector<std::vector<std::string>>{{"--shortest"},
+                                             {"--digits", "9"}}) {
+    SCOPED_TRACE(form[0]);
+    const std::vector<std::string> decimals = roots_written(values, form);
+    EXPECT_EQ(roots_written(decimals, {"--hex"}), values);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -31,35 +32,7 @@ bool check_range(std::uint64_t first, std::uint64_t count,
     float value;
     std::memcpy(&value, &bits, sizeof value);
     const std::uint32_t magnitude = bits & 0x7fffffff;
-    // The writer's digits in to_chars's scientific form.
-    char own[32], expected[32];
-    if (magnitude != 0) {
-      const int biased = static_cast<int>(magnitude >> 23);
-      decimal_digits digits;
-      shortest_digits((magnitude & 0x7fffff) | (biased != 0 ? 1u << 23 : 0),
-                      (biased != 0 ? biased : 1) - 150, digits);
-      char *end = own;
-      if (bits >> 31 != 0)
-        *end++ = '-';
-      *end++ = digits.text[0];
-      if (digits.count > 1) {
-        *end++ = '.';
-        std::memcpy(end, digits.text + 1, digits.count - 1);
-        end += digits.count - 1;
-      }
-      std::snprintf(end, 16, "e%+03d", digits.point);
-      const auto result = std::to_chars(expected, expected + sizeof expected,
-                                        value, std::chars_format::scientific);
-      *result.ptr = '\0';
-      if (std::strcmp(own, expected) != 0) {
-        failed = bits;
-        why = std::string("digits ") + own + ", to_chars " + expected;
-        return false;
-      }
-    }
-    // The text as the writer lays it out reads back to the same bits.
-    char text[64];
-    char *end = text;
+    char text[64], *end = text;
     if (bits >> 31 != 0)
       *end++ = '-';
     if (magnitude == 0) {
@@ -69,9 +42,36 @@ bool check_range(std::uint64_t first, std::uint64_t count,
       decimal_digits digits;
       shortest_digits((magnitude & 0x7fffff) | (biased != 0 ? 1u << 23 : 0),
                       (biased != 0 ? biased : 1) - 150, digits);
+      // The digits in to_chars's scientific form: "-1.5e-45", "1e+00".
+      char own[32], expected[32];
+      char *own_end = own;
+      if (bits >> 31 != 0)
+        *own_end++ = '-';
+      *own_end++ = digits.text[0];
+      if (digits.count > 1) {
+        *own_end++ = '.';
+        std::memcpy(own_end, digits.text + 1, digits.count - 1);
+        own_end += digits.count - 1;
+      }
+      *own_end++ = 'e';
+      *own_end++ = digits.point < 0 ? '-' : '+';
+      const int magnitude_of_point = std::abs(digits.point);
+      *own_end++ = static_cast<char>('0' + magnitude_of_point / 10);
+      *own_end++ = static_cast<char>('0' + magnitude_of_point % 10);
+      const auto result = std::to_chars(expected, expected + sizeof expected,
+                                        value, std::chars_format::scientific);
+      if (own_end - own != result.ptr - expected ||
+          std::memcmp(own, expected, own_end - own) != 0) {
+        failed = bits;
+        why = "digits " + std::string(own, own_end) + ", to_chars " +
+              std::string(expected, result.ptr);
+        return false;
+      }
+      // The text as the writer lays it out.
       end = lay_out(end, digits, std::max(6, digits.count));
     }
     *end = '\0';
+    // It reads back to the same bits.
     float read;
     std::uint32_t read_bits;
     const reading outcome = number_from_text(text, read);
@@ -105,8 +105,7 @@ TEST(Shortest, EveryFloatIsToCharsAndReadsBack) {
     worker.join();
   const std::chrono::duration<double> took =
       std::chrono::steady_clock::now() - start;
-  std::printf("2^32 patterns on %u threads in %.0f s\n", threads,
-              took.count());
+  std::printf("2^32 patterns on %u threads in %.0f s\n", threads, took.count());
   for (unsigned t = 0; t < threads; ++t)
     EXPECT_TRUE(passed[t]) << "bits 0x" << std::hex << failed[t] << ": "
                            << why[t];
