@@ -1,7 +1,8 @@
 // big_unsigned: a small unsigned integer of fixed capacity, for the exact
-// conversions between decimal text and single precision and for the
-// correctly rounded roots. It needs no integer wider than 64 bits, so it
-// is the same on every platform.
+// conversions between decimal text and binary and for the correctly
+// rounded roots. It needs no integer wider than 64 bits, so it is the same
+// on every platform. Its capacity is a parameter, which each use derives
+// from the largest number it forms.
 #pragma once
 
 #include <cstdint>
@@ -16,19 +17,18 @@
 #define QUADRATIC_WITHIN_CAPACITY(condition) void()
 #endif
 
-struct big_unsigned {
-  // The largest number formed is below 2^1120: the square of a sum of
-  // products in accurate_roots.h; a shift needs one limb beyond its result.
-  static constexpr int capacity = 40;
+template <int limb_capacity> struct big_unsigned_of {
+  static constexpr int capacity = limb_capacity;
   // Least significant first; those from `size` on are not kept zero, so
   // that a number costs only the limbs it uses.
   std::uint32_t limbs[capacity];
   int size = 0; // limbs in use; the top one is nonzero
 
-  big_unsigned() = default;
-  explicit big_unsigned(std::uint32_t value) {
-    limbs[0] = value;
-    size = value != 0 ? 1 : 0;
+  big_unsigned_of() = default;
+  explicit big_unsigned_of(std::uint64_t value) {
+    limbs[0] = static_cast<std::uint32_t>(value);
+    limbs[1] = static_cast<std::uint32_t>(value >> 32);
+    size = value >> 32 != 0 ? 2 : value != 0 ? 1 : 0;
   }
 
   bool is_zero() const { return size == 0; }
@@ -87,7 +87,7 @@ struct big_unsigned {
     trim();
   }
 
-  friend bool operator<(const big_unsigned &x, const big_unsigned &y) {
+  friend bool operator<(const big_unsigned_of &x, const big_unsigned_of &y) {
     if (x.size != y.size)
       return x.size < y.size;
     for (int i = x.size - 1; i >= 0; --i)
@@ -96,7 +96,7 @@ struct big_unsigned {
     return false;
   }
 
-  void add(const big_unsigned &other) {
+  void add(const big_unsigned_of &other) {
     std::uint64_t carry = 0;
     const int longer = size > other.size ? size : other.size;
     for (int i = 0; i < longer; ++i) {
@@ -112,8 +112,9 @@ struct big_unsigned {
     }
   }
 
-  friend big_unsigned operator*(const big_unsigned &x, const big_unsigned &y) {
-    big_unsigned product;
+  friend big_unsigned_of operator*(const big_unsigned_of &x,
+                                   const big_unsigned_of &y) {
+    big_unsigned_of product;
     QUADRATIC_WITHIN_CAPACITY(x.size + y.size <= capacity);
     for (int i = 0; i < x.size + y.size; ++i)
       product.limbs[i] = 0;
@@ -133,7 +134,7 @@ struct big_unsigned {
   }
 
   // *this -= smaller, for smaller <= *this.
-  void subtract(const big_unsigned &smaller) {
+  void subtract(const big_unsigned_of &smaller) {
     std::uint32_t borrow = 0;
     for (int i = 0; i < size; ++i) {
       const std::uint64_t taken =
@@ -150,3 +151,9 @@ private:
       --size;
   }
 };
+
+// For the reader's exact conversion and the correctly rounded roots of
+// single precision: the largest number formed is below 2^1120, the square
+// of a sum of products in accurate_roots.h; a shift needs one limb beyond
+// its result.
+using big_unsigned = big_unsigned_of<40>;

@@ -21,11 +21,11 @@ struct command_line {
   const char *error[5] = {};
 };
 
-// N of --digits N: a whole number from 1 to decimal_digits::most, or 0.
+// N of --digits N: a whole number from 1 to decimal_digits<float>::most, or 0.
 inline int digit_count(const char *text) {
   int count = 0;
   for (; *text >= '0' && *text <= '9'; ++text)
-    if ((count = count * 10 + (*text - '0')) > decimal_digits::most)
+    if ((count = count * 10 + (*text - '0')) > decimal_digits<float>::most)
       return 0;
   return *text == '\0' ? count : 0;
 }

@@ -1,14 +1,16 @@
 // decimal_digits: the first N significant decimal digits of a positive
-// float, its exact value rounded once to nearest, ties to even, for N from
-// 1 to 112. A float is an integer times a power of two, and 2^-n is
-// 5^n * 10^-n, so its exact decimal value has at most 112 significant
-// digits (2^24 * 5^149 < 10^112): 112 digits write every float exactly.
-// One 128-bit product settles nearly every value for N up to 11; the
-// exact expansion in big integers decides where the product's error
-// leaves the rounding in doubt, and for more digits.
+// float or double, its exact value rounded once to nearest, ties to even,
+// for N from 1 to the format's exact digits. A binary value is an integer
+// times a power of two, and 2^-n is 5^n * 10^-n, so its exact decimal
+// value has at most that many significant digits (112 for a float, 767
+// for a double): so many write every value exactly. One 128-bit product
+// settles nearly every value for N up to 17; the exact expansion in big
+// integers decides where the product's error leaves the rounding in
+// doubt, and for more digits.
 #pragma once
 
 #include "big_unsigned.h"
+#include "binary_format.h"
 #include "powers_of_ten.h"
 
 #include <cstdint>
@@ -17,8 +19,8 @@
 // Significant digits as text, without trailing zeros: `count` digits from
 // text[0], the first of weight 10^point. The text has room for 16 bytes
 // past the most digits, so that a writer may copy it in fixed lengths.
-struct decimal_digits {
-  static constexpr int most = 112;
+template <class Float> struct decimal_digits {
+  static constexpr int most = binary_format<Float>::exact_digits;
   char text[most + 16];
   int count;
   int point;
@@ -41,33 +43,10 @@ inline void put_digits(std::uint64_t whole, int count, char *text) {
     text[0] = static_cast<char>('0' + whole);
 }
 
-inline void drop_trailing_zeros(decimal_digits &digits) {
+template <class Float> void drop_trailing_zeros(decimal_digits<Float> &digits) {
   while (digits.count > 1 && digits.text[digits.count - 1] == '0')
     --digits.count;
 }
-
-namespace decimal_fast {
-
-constexpr int most_digits = 11; // 10^(11 - 1 - point) is in the table
-
-// Where the point of the 128-bit product lies for N digits. The lower, the
-// smaller the error, which is the moved significand in the last place;
-// but no lower than any shift, so that the significand is only moved up.
-// The shift is below 24 + 64 - log2(10^(N - 1)), at most 89 less the bit
-// length of 10^(N - 1); the moved significand then has at most 36 bits.
-struct point_bits {
-  int of[most_digits + 1];
-  constexpr point_bits() : of{} {
-    std::uint64_t power = 1; // 10^(n - 1)
-    for (int n = 1; n <= most_digits; ++n, power *= 10) {
-      int length = 0;
-      for (std::uint64_t rest = power; rest != 0; rest >>= 1)
-        ++length;
-      of[n] = 89 - length;
-    }
-  }
-};
-inline constexpr point_bits point_bit{};
 
 // 10^n for n from 0 to 19.
 struct integer_powers {
@@ -82,6 +61,35 @@ inline constexpr integer_powers integer_power{};
 
 inline std::uint64_t power_of_ten(int n) { return integer_power.of[n]; }
 
+// The bit length of 10^n, for n from 0 to 19.
+constexpr int power_of_ten_length(int n) {
+  int length = 0;
+  for (std::uint64_t rest = integer_powers{}.of[n]; rest != 0; rest >>= 1)
+    ++length;
+  return length;
+}
+
+namespace decimal_fast {
+
+// The digits below 10^(N + 1) < 2^64, and the table's reach.
+constexpr int most_digits = 17;
+
+// Where the point of the 128-bit product lies for N digits. The lower, the
+// smaller the error, which is the moved significand in the last place;
+// but no lower than any shift, so that the significand is only moved up.
+// The shift is below bits + 64 - log2(10^(N - 1)) for a significand of
+// `bits`, so at most bits + 65 less the bit length of 10^(N - 1); the
+// moved significand then has fewer than 64 bits.
+template <class Float> struct point_bits {
+  int of[most_digits + 1];
+  constexpr point_bits() : of{} {
+    for (int n = 1; n <= most_digits; ++n)
+      of[n] = binary_format<Float>::significand_bits + 65 -
+              power_of_ten_length(n - 1);
+  }
+};
+template <class Float> inline constexpr point_bits<Float> point_bit{};
+
 // N digits of significand * 2^exponent as an integer from 10^(N-1) to
 // 10^N, 10^N where the digits carried out of the first, and the weight
 // 10^point of the first digit. From the value times a power of ten from
@@ -89,19 +97,20 @@ inline std::uint64_t power_of_ten(int n) { return integer_power.of[n]; }
 // than the moved significand in its last place. False where that leaves
 // the rounding in doubt (the part after the last digit just below a
 // half, or the first digit unsure): then only the exact digits tell.
-[[gnu::always_inline]] inline bool round(std::uint32_t significand,
+template <class Float>
+[[gnu::always_inline]] inline bool round(std::uint64_t significand,
                                          int exponent, int n,
                                          std::uint64_t &digits, int &point) {
-  const int length = 32 - __builtin_clz(significand);
-  const int bit = point_bit.of[n];
-  // floor(log10(2^(exponent + length - 1))), exact over a float's range:
-  // the leading digit's weight, or one less.
+  const int length = 64 - __builtin_clzll(significand);
+  const int bit = point_bit<Float>.of[n];
+  // floor(log10(2^(exponent + length - 1))), exact for exponents up to
+  // 1650 either way: the leading digit's weight, or one less.
   point = (exponent + length - 1) * 78913 >> 18;
   for (;;) {
     const powers_of_ten::power &power = powers_of_ten::of(n - 1 - point);
     // value * 10^(n - 1 - point) = significand * power * 2^-shift.
     const int shift = -(exponent + power.exponent);
-    const std::uint64_t moved = std::uint64_t{significand} << (bit - shift);
+    const std::uint64_t moved = significand << (bit - shift);
     const uint128 scaled = product(moved, power.significand);
     const auto whole = static_cast<std::uint64_t>(scaled >> bit);
     if (whole >= power_of_ten(n)) { // the leading digit is one place higher
@@ -125,13 +134,14 @@ inline std::uint64_t power_of_ten(int n) { return integer_power.of[n]; }
 
 // Every decimal digit of significand * 2^exponent, exactly, highest first:
 // `count` of them (trailing zeros dropped), the first of weight 10^point.
-struct exact_expansion {
+template <class Float> struct exact_expansion {
+  using format = binary_format<Float>;
   // Nine for each 30-bit group of the integer below, lowest first.
-  char digits[(decimal_digits::most + 8) / 9 * 9];
+  char digits[(format::exact_digits + 8) / 9 * 9];
   int count;
   int point;
 
-  exact_expansion(std::uint32_t significand, int exponent) {
+  exact_expansion(std::uint64_t significand, int exponent) {
     while ((significand & 1) == 0) {
       significand >>= 1;
       ++exponent;
@@ -141,7 +151,7 @@ struct exact_expansion {
     static constexpr std::uint32_t powers_of_five[] = {
         1,     5,      25,      125,     625,      3125,      15625,
         78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
-    big_unsigned whole(significand);
+    big_unsigned_of<format::expansion_limbs> whole(significand);
     const int decimal_exponent = exponent < 0 ? exponent : 0;
     if (exponent >= 0)
       whole.shift_left(exponent);
@@ -169,9 +179,10 @@ struct exact_expansion {
 };
 
 // The first n digits of the exact expansion, rounded.
-inline void round_exactly(std::uint32_t significand, int exponent, int n,
-                          decimal_digits &rounded) {
-  const exact_expansion exact(significand, exponent);
+template <class Float>
+void round_exactly(std::uint64_t significand, int exponent, int n,
+                   decimal_digits<Float> &rounded) {
+  const exact_expansion<Float> exact(significand, exponent);
   rounded.point = exact.point;
   rounded.count = n < exact.count ? n : exact.count;
   for (int i = 0; i < rounded.count; ++i)
@@ -198,18 +209,20 @@ inline void round_exactly(std::uint32_t significand, int exponent, int n,
   drop_trailing_zeros(rounded);
 }
 
-// N digits of significand * 2^exponent (significand nonzero, below 2^24;
-// exponent from -149 on), 1 <= n <= decimal_digits::most.
-[[gnu::always_inline]] inline void round_to_digits(std::uint32_t significand,
-                                                   int exponent, int n,
-                                                   decimal_digits &rounded) {
+// N digits of significand * 2^exponent (a finite nonzero value of the
+// format), 1 <= n <= decimal_digits<Float>::most.
+template <class Float>
+[[gnu::always_inline]] inline void
+round_to_digits(std::uint64_t significand, int exponent, int n,
+                decimal_digits<Float> &rounded) {
   std::uint64_t digits;
   if (n > decimal_fast::most_digits ||
-      !decimal_fast::round(significand, exponent, n, digits, rounded.point)) {
+      !decimal_fast::round<Float>(significand, exponent, n, digits,
+                                  rounded.point)) {
     round_exactly(significand, exponent, n, rounded);
     return;
   }
-  if (digits == decimal_fast::power_of_ten(n)) { // 99...9 rounded up
+  if (digits == power_of_ten(n)) { // 99...9 rounded up
     digits /= 10;
     ++rounded.point;
   }

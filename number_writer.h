@@ -1,12 +1,13 @@
-// number_writer: writes a root in one of its forms. By default as C's %g
-// writes a float widened to double: six significant digits of its exact
-// value, rounded to nearest, ties to even; with --digits N as %.Ng; with
-// --shortest the fewest digits that read back to the same float, laid out
-// as %g lays out at least six; with --hex as %a. Exponents have exactly
-// the digits asked for. It depends on no C library's formatting, so every
-// platform writes the same text.
+// number_writer: writes a root, a float or a double, in one of its forms.
+// By default as C's %g writes it (a float widened to double): six
+// significant digits of its exact value, rounded to nearest, ties to
+// even; with --digits N as %.Ng; with --shortest the fewest digits that
+// read back to the same value, laid out as %g lays out at least six; with
+// --hex as %a. Exponents have exactly the digits asked for. It depends on
+// no C library's formatting, so every platform writes the same text.
 #pragma once
 
+#include "binary_format.h"
 #include "decimal_digits.h"
 #include "output.h"
 #include "shortest_digits.h"
@@ -19,7 +20,7 @@
 struct number_form {
   enum class style { digits, shortest, hexadecimal };
   style written = style::digits;
-  int digits = 6; // for style::digits, 1 to decimal_digits::most
+  int digits = 6; // for style::digits, 1 to decimal_digits<>::most
 };
 
 // Exponents have at least three digits, or at least two when
@@ -53,8 +54,9 @@ inline int exponent_digits() {
 // Lays out digits as %.Pg lays out a value once rounded to P significant
 // digits, these: exponent notation below 10^-4 and from 10^P on, and no
 // trailing zeros after the point. Returns the end.
+template <class Float>
 [[gnu::always_inline]] inline char *
-lay_out(char *end, const decimal_digits &digits, int precision) {
+lay_out(char *end, const decimal_digits<Float> &digits, int precision) {
   const int point = digits.point, count = digits.count;
   if (point < -4 || point >= precision) {
     end[0] = digits.text[0];
@@ -63,10 +65,12 @@ lay_out(char *end, const decimal_digits &digits, int precision) {
     end += count > 1 ? count + 1 : 1;
     *end++ = 'e';
     *end++ = point < 0 ? '-' : '+';
-    const int magnitude = point < 0 ? -point : point; // at most 45
-    if (exponent_digits() == 3)
+    const int magnitude = point < 0 ? -point : point; // at most 324
+    if (magnitude >= 100)
+      *end++ = static_cast<char>('0' + magnitude / 100);
+    else if (exponent_digits() == 3)
       *end++ = '0';
-    std::memcpy(end, digit_pairs + 2 * magnitude, 2);
+    std::memcpy(end, digit_pairs + 2 * (magnitude % 100), 2);
     return end + 2;
   }
   if (point >= 0) {
@@ -87,10 +91,11 @@ lay_out(char *end, const decimal_digits &digits, int precision) {
   return end + 1 - point + count;
 }
 
-// C99's %a of significand * 2^exponent widened to double, as the GNU C
-// library writes it: "0x1.", the fraction's hex digits without trailing
-// zeros (no point without them), "p" and the binary exponent.
-inline char *write_hexadecimal(char *end, std::uint32_t significand,
+// C99's %a of significand * 2^exponent (a float widened to double), as
+// the GNU C library writes it: "0x1.", the fraction's hex digits without
+// trailing zeros (no point without them), "p" and the binary exponent; a
+// subnormal double as "0x0." and its fraction's digits, "p-1022".
+inline char *write_hexadecimal(char *end, std::uint64_t significand,
                                int exponent) {
   std::memcpy(end, "0x", 2);
   end += 2;
@@ -99,11 +104,17 @@ inline char *write_hexadecimal(char *end, std::uint32_t significand,
     return end + 4;
   }
   // A subnormal float is a normal double: its leading bit is the one.
-  const int top = 31 - __builtin_clz(significand);
+  const int top = 63 - __builtin_clzll(significand);
   exponent += top;
   // The bits after the leading one, at the top of 52 for 13 hex digits.
-  std::uint64_t fraction = std::uint64_t{significand ^ 1u << top} << (52 - top);
+  std::uint64_t fraction = (significand ^ std::uint64_t{1} << top)
+                           << (52 - top);
   *end++ = '1';
+  if (exponent < -1022) { // below double's normal range
+    fraction = significand << (exponent + 1022 + 52 - top);
+    end[-1] = '0';
+    exponent = -1022;
+  }
   if (fraction != 0) {
     *end++ = '.';
     for (; fraction != 0; fraction = fraction << 4 & 0xfffffffffffff)
@@ -111,9 +122,11 @@ inline char *write_hexadecimal(char *end, std::uint32_t significand,
   }
   *end++ = 'p';
   *end++ = exponent < 0 ? '-' : '+';
-  const int magnitude = exponent < 0 ? -exponent : exponent; // at most 149
+  const int magnitude = exponent < 0 ? -exponent : exponent; // at most 1074
+  if (magnitude >= 1000)
+    *end++ = static_cast<char>('0' + magnitude / 1000);
   if (magnitude >= 100)
-    *end++ = static_cast<char>('0' + magnitude / 100);
+    *end++ = static_cast<char>('0' + magnitude / 100 % 10);
   if (magnitude >= 10)
     *end++ = digit_pairs[2 * (magnitude % 100)];
   *end++ = digit_pairs[2 * (magnitude % 100) + 1];
@@ -121,46 +134,39 @@ inline char *write_hexadecimal(char *end, std::uint32_t significand,
 }
 
 // Writes a finite or infinite value.
-[[gnu::always_inline]] inline void write_number(float value,
+template <class Float>
+[[gnu::always_inline]] inline void write_number(Float value,
                                                 const number_form &form = {}) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  // "0.0000" and 112 digits are the longest, with 16 bytes for the fixed
-  // moves past them.
-  char *end = output::room(136);
-  if (bits >> 31 != 0)
+  // "0.0000" and all the digits are the longest, with 16 bytes for the
+  // fixed moves past them.
+  char *end = output::room(decimal_digits<Float>::most + 24);
+  // The value is significand * 2^exponent, exactly.
+  const unpacked parts = unpack(value);
+  if (parts.negative)
     *end++ = '-';
-  const int biased = static_cast<int>(bits >> 23 & 0xff);
-  if (biased == 0xff) {
+  if (parts.infinite) {
     std::memcpy(end, "inf", 3);
     output::end_at(end + 3);
     return;
   }
-  // The value is significand * 2^exponent, exactly.
-  std::uint32_t significand = bits & 0x7fffff;
-  int exponent = -149;
-  if (biased != 0) {
-    significand |= 1u << 23;
-    exponent = biased - 150;
-  }
   if (form.written == number_form::style::hexadecimal) {
-    output::end_at(write_hexadecimal(end, significand, exponent));
+    output::end_at(write_hexadecimal(end, parts.significand, parts.exponent));
     return;
   }
-  if (significand == 0) {
+  if (parts.significand == 0) {
     *end++ = '0';
     output::end_at(end);
     return;
   }
-  decimal_digits digits;
+  decimal_digits<Float> digits;
   int precision = form.digits;
   if (form.written == number_form::style::shortest) {
-    shortest_digits(significand, exponent, digits);
+    shortest_digits(parts.significand, parts.exponent, digits);
     precision = digits.count > 6 ? digits.count : 6;
   } else if (form.digits == 6) { // the default, with its constants folded
-    round_to_digits(significand, exponent, 6, digits);
+    round_to_digits(parts.significand, parts.exponent, 6, digits);
   } else {
-    round_to_digits(significand, exponent, form.digits, digits);
+    round_to_digits(parts.significand, parts.exponent, form.digits, digits);
   }
   output::end_at(lay_out(end, digits, precision));
 }

@@ -45,21 +45,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   number_form form;
   std::string expected;
   const int choice = data[5] % 128;
-  if (choice < decimal_digits::most) {
+  if (choice < decimal_digits<float>::most) {
     form = {number_form::style::digits, 1 + choice};
     expected = printf_text(value, form.digits);
   } else if (choice < 120) {
     form = {number_form::style::shortest, 6};
-    char digits[64];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value,
-                                   std::chars_format::scientific);
-    *end.ptr = '\0';
-    const int count = static_cast<int>(
-        std::count_if(digits, std::strchr(digits, 'e'),
-                      [](char c) { return c >= '0' && c <= '9'; }));
-    expected = std::isinf(value) ? (value < 0 ? "-inf" : "inf")
-                                 : printf_text(std::strtod(digits, nullptr),
-                                               std::max(6, count));
+    if (std::isinf(value)) {
+      expected = value < 0 ? "-inf" : "inf";
+    } else {
+      char digits[64];
+      const auto end = std::to_chars(digits, digits + sizeof digits, value,
+                                     std::chars_format::scientific);
+      *end.ptr = '\0';
+      const int count = static_cast<int>(
+          std::count_if(digits, std::strchr(digits, 'e'),
+                        [](char c) { return c >= '0' && c <= '9'; }));
+      expected = printf_text(std::strtod(digits, nullptr), std::max(6, count));
+    }
   } else {
     form = {number_form::style::hexadecimal, 6};
     char text[64];

@@ -38,9 +38,9 @@ std::uint32_t bits_of(float value) {
 }
 
 // What printf's %.*g writes, with the exponent padded to three digits.
-std::string printf_text(double value, int precision = 6) {
-  char text[256];
-  std::snprintf(text, sizeof text, "%.*g", precision, value);
+std::string printf_text(long double value, int precision = 6) {
+  char text[1200];
+  std::snprintf(text, sizeof text, "%.*Lg", precision, value);
   std::string result = text;
   const std::size_t e = result.find('e');
   if (e != std::string::npos && result.size() - e - 2 < 3)
@@ -134,7 +134,7 @@ TEST(NumberWriter, WritesExactlyTheExponentDigitsAsked) {
 // exponent, and floats whose exact value has N + 1 digits, so that the
 // last one, a 5, is a tie, with their neighbours, just off the tie.
 TEST(NumberWriter, DigitsAreWhatPrintfWrites) {
-  for (int n = 1; n <= decimal_digits::most; ++n) {
+  for (int n = 1; n <= decimal_digits<float>::most; ++n) {
     SCOPED_TRACE(n);
     std::vector<float> values = {1e-4f, 9.99999e-5f, 1e6f,
                                  0.0f,  -0.0f,       INFINITY};
@@ -173,7 +173,7 @@ TEST(NumberWriter, DigitsOfTiesAndTheirNeighbours) {
         std::ldexp(static_cast<float>(1 + random_bits() % 0xffffff),
                    static_cast<int>(random_bits() % 60) - 30);
     const int n = exact_digit_count(tie) - 1;
-    if (n < 1 || n > decimal_digits::most)
+    if (n < 1 || n > decimal_digits<float>::most)
       continue;
     for (const float value :
          {tie, std::nextafter(tie, 0.0f), std::nextafter(tie, INFINITY)})
@@ -192,7 +192,7 @@ TEST(NumberWriter, ExactRoundingIsWhatPrintfRounds) {
     const int n =
         1 + static_cast<int>(random_bits() % decimal_fast::most_digits);
     const float_parts parts = parts_of(bits);
-    decimal_digits digits;
+    decimal_digits<float> digits;
     round_exactly(parts.significand, parts.exponent, n, digits);
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.*e", n - 1,
@@ -211,7 +211,8 @@ TEST(NumberWriter, ExactRoundingIsWhatPrintfRounds) {
 // The shortest digits as the C++ library's to_chars finds them (the
 // fewest that read back, the nearest of those), in scientific form with
 // an exponent of at least two digits: "1.5e-45".
-std::string shortest_scientific(const decimal_digits &digits) {
+template <class Float>
+std::string shortest_scientific(const decimal_digits<Float> &digits) {
   std::string text(digits.text, digits.count);
   if (digits.count > 1)
     text.insert(1, ".");
@@ -244,11 +245,11 @@ TEST(NumberWriter, ShortestIsToCharsLaidOutAsPrintfAndReadsBack) {
     const float value = float_from_bits(bits);
     const float_parts parts = parts_of(bits);
     const std::string expected = to_chars_scientific(value);
-    decimal_digits digits;
+    decimal_digits<float> digits;
     shortest_digits(parts.significand, parts.exponent, digits);
     ASSERT_EQ(shortest_scientific(digits), expected) << std::hexfloat << value;
-    const shortest::shortest_decimal exact = shortest::find_exactly(
-        shortest::around(parts.significand, parts.exponent));
+    const shortest::shortest_decimal exact = shortest::find_exactly<float>(
+        shortest::around<float>(parts.significand, parts.exponent));
     char exact_text[64];
     std::snprintf(exact_text, sizeof exact_text, "%llue%d",
                   static_cast<unsigned long long>(exact.digits), exact.last);
@@ -313,6 +314,121 @@ TEST(NumberWriter, HexadecimalIsWhatPrintfWrites) {
   EXPECT_EQ(written(3.0f, hexadecimal_form), "0x1.8p+1");
   EXPECT_EQ(written(0.1f, hexadecimal_form), "0x1.99999ap-4");
   EXPECT_EQ(written(1e-45f, hexadecimal_form), "0x1p-149");
+}
+
+// The writer's forms of a double, on their own until the program reads
+// doubles: random doubles of every exponent, subnormals among them.
+std::vector<double> random_doubles(int count) {
+  std::vector<double> values;
+  while (static_cast<int>(values.size()) < count) {
+    const std::uint64_t bits = random_bits();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value))
+      values.push_back(value);
+  }
+  return values;
+}
+
+std::string written_double(double value, number_form form = {}) {
+  write_number(value, form);
+  std::string text(output::buffer, output::used);
+  output::used = 0;
+  return text;
+}
+
+// Every N to 767 digits against printf, and ties at the N-th digit:
+// integers over small powers of two have few digits, ending in 5.
+TEST(NumberWriter, DoubleDigitsAreWhatPrintfWrites) {
+  for (int n = 1; n <= decimal_digits<double>::most; ++n) {
+    SCOPED_TRACE(n);
+    for (const double value : random_doubles(n <= 20 ? 3000 : 150))
+      ASSERT_EQ(written_double(value, with_digits(n)), printf_text(value, n))
+          << std::hexfloat << value;
+  }
+  for (int i = 0; i < 100'000; ++i) {
+    const double tie = std::ldexp(
+        static_cast<double>(1 + random_bits() % (std::uint64_t{1} << 53)),
+        static_cast<int>(random_bits() % 140) - 70);
+    char text[1200];
+    std::snprintf(text, sizeof text, "%.800e", tie);
+    std::string digits(text, std::strchr(text, 'e'));
+    digits.erase(1, 1);
+    const int n = static_cast<int>(digits.find_last_not_of('0'));
+    if (n < 1)
+      continue;
+    for (const double value :
+         {tie, std::nextafter(tie, 0.0), std::nextafter(tie, INFINITY)})
+      ASSERT_EQ(written_double(value, with_digits(n)), printf_text(value, n))
+          << std::hexfloat << value << " " << n;
+  }
+  EXPECT_EQ(written_double(-0.0), "-0");
+  EXPECT_EQ(written_double(-INFINITY), "-inf");
+  EXPECT_EQ(written_double(4.9406564584124654e-324, with_digits(3)),
+            "4.94e-324");
+}
+
+TEST(NumberWriter, DoubleShortestIsToChars) {
+  std::vector<double> values = random_doubles(300'000);
+  for (const double special : {4.9406564584124654e-324, 2.2250738585072014e-308,
+                               1.7976931348623157e308, 0.1, 1.0 / 3})
+    values.push_back(special);
+  for (int exponent = -1022; exponent <= 1023; ++exponent)
+    values.push_back(std::ldexp(1.0, exponent)); // closer below
+  for (const double value : values) {
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0)
+      continue;
+    const unpacked parts = unpack(magnitude);
+    char expected[64];
+    const auto end = std::to_chars(expected, expected + sizeof expected - 1,
+                                   magnitude, std::chars_format::scientific);
+    *end.ptr = '\0';
+    decimal_digits<double> digits;
+    shortest_digits(parts.significand, parts.exponent, digits);
+    ASSERT_EQ(shortest_scientific(digits), std::string(expected, end.ptr))
+        << std::hexfloat << value;
+    // Laid out as printf lays out those digits: a long double holds them.
+    const std::string text = written_double(magnitude, shortest_form);
+    ASSERT_EQ(text, printf_text(std::strtold(expected, nullptr),
+                                std::max(6, digits.count)))
+        << std::hexfloat << value;
+  }
+  // The exact way on its own.
+  for (const double value : random_doubles(100'000)) {
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0)
+      continue;
+    const unpacked parts = unpack(magnitude);
+    const shortest::shortest_decimal exact = shortest::find_exactly<double>(
+        shortest::around<double>(parts.significand, parts.exponent));
+    char text[64];
+    std::snprintf(text, sizeof text, "%llue%d",
+                  static_cast<unsigned long long>(exact.digits), exact.last);
+    ASSERT_EQ(std::strtod(text, nullptr), magnitude) << std::hexfloat << value;
+  }
+}
+
+TEST(NumberWriter, DoubleHexadecimalIsWhatPrintfWrites) {
+  for (std::uint64_t biased = 0; biased < 2047; ++biased)
+    for (int i = 0; i < 100; ++i) {
+      std::uint64_t fraction = random_bits() & 0xfffffffffffff;
+      if (i % 4 == 0)
+        fraction &= 0xfffffffffffff << (random_bits() % 53);
+      for (const std::uint64_t sign :
+           {std::uint64_t{0}, std::uint64_t{1} << 63}) {
+        const std::uint64_t bits = sign | biased << 52 | fraction;
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%a", value);
+        ASSERT_EQ(written_double(value, hexadecimal_form), expected)
+            << std::hexfloat << value;
+      }
+    }
+  EXPECT_EQ(written_double(0.1, hexadecimal_form), "0x1.999999999999ap-4");
+  EXPECT_EQ(written_double(4.9406564584124654e-324, hexadecimal_form),
+            "0x0.0000000000001p-1022");
 }
 
 // Makes `text` the reader's standard input, from its start.

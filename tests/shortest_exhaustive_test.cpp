@@ -39,7 +39,7 @@ bool check_range(std::uint64_t first, std::uint64_t count,
       *end++ = '0';
     } else {
       const int biased = static_cast<int>(magnitude >> 23);
-      decimal_digits digits;
+      decimal_digits<float> digits;
       shortest_digits((magnitude & 0x7fffff) | (biased != 0 ? 1u << 23 : 0),
                       (biased != 0 ? biased : 1) - 150, digits);
       // The digits in to_chars's scientific form: "-1.5e-45", "1e+00".
