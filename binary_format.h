@@ -4,6 +4,7 @@
 // these constants differ.
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 #include <cstring>
 
@@ -24,6 +25,14 @@ template <class Bits, int significand, int exponent_width> struct ieee_layout {
       (significand + 2 + (2 - least_exponent) * 2378 / 1024) / 32 + 2;
 };
 
+// 32-bit limbs enough for the reader's exact conversion: a numerator of
+// `kept` digits and one more over a denominator of 10^(kept - least), one
+// of them moved up by the format's bits and three more, and 64 bits to
+// spare (3322 / 1000 > log2 10).
+constexpr int reading_limbs_for(int kept, int least, int bits) {
+  return ((kept + 2 - least) * 3322 / 1000 + bits + 3 + 64) / 32 + 2;
+}
+
 template <class Float> struct binary_format;
 
 template <> struct binary_format<float> : ieee_layout<std::uint32_t, 24, 8> {
@@ -31,11 +40,28 @@ template <> struct binary_format<float> : ieee_layout<std::uint32_t, 24, 8> {
   static constexpr int exact_digits = 112;
   // The fewest digits that always read back.
   static constexpr int shortest_digits = 9;
+  // The decimal weights of the leading digit that may round to a nonzero
+  // finite value: from 10^-46 (half the least subnormal is 7e-46) to 10^38.
+  static constexpr int least_decimal = -46, greatest_decimal = 38;
+  // Digits a reader keeps: more than a midpoint has (113).
+  static constexpr int kept_digits = 120;
+  // The largest |q| for which 10^q is a float (5^10 < 2^24).
+  static constexpr int exact_power_reach = 10;
+  static constexpr int reading_limbs =
+      reading_limbs_for(kept_digits, least_decimal, significand_bits);
 };
 
 template <> struct binary_format<double> : ieee_layout<std::uint64_t, 53, 11> {
   static constexpr int exact_digits = 767; // 2^53 * 5^1074 < 10^767
   static constexpr int shortest_digits = 17;
+  // Half the least subnormal is 2.5e-324.
+  static constexpr int least_decimal = -324, greatest_decimal = 308;
+  static constexpr int kept_digits = 800; // a midpoint has up to 768
+  // 5^22 < 2^53; but where the hardware forms a double in a wider format
+  // first (x87), a product would be rounded twice, so none there.
+  static constexpr int exact_power_reach = FLT_EVAL_METHOD == 0 ? 22 : -1;
+  static constexpr int reading_limbs =
+      reading_limbs_for(kept_digits, least_decimal, significand_bits);
 };
 
 // A value taken apart: (-1)^negative * significand * 2^exponent, exactly,

@@ -1,12 +1,13 @@
 // number_reader: reads a coefficient, from standard input's bytes or from
 // a text such as an argument, by the rules of C++'s formatted extraction
-// of a float in the classic locale, and rounds it to single precision
-// itself. In the arguments and the batch it also reads C's hexadecimal
-// floating constants. Memory stays bounded whatever the length of the
-// number.
+// of a float in the classic locale, and rounds it to single or double
+// precision itself. In the arguments and the batch it also reads C's
+// hexadecimal floating constants. Memory stays bounded whatever the
+// length of the number.
 #pragma once
 
 #include "big_unsigned.h"
+#include "binary_format.h"
 #include "output.h"
 #include "powers_of_ten.h"
 #include "soft_extended.h"
@@ -78,19 +79,24 @@ struct memory_text {
   bool failed() const { return false; }
 };
 
-// A decimal number as digits * 10^scale. Only the first 120 significant
-// digits are kept, and a mark for any nonzero digit after them: no float
-// and no midpoint between two floats has more than 113 significant
-// digits, so any number rounds as its kept digits followed by a 1 would.
-struct decimal {
-  static constexpr int kept = 120;
+// A decimal or binary exponent saturates here, long before it could
+// overflow. A number needs 10^15 digits, far beyond anything a read can
+// take, before this changes its value.
+constexpr std::int64_t exponent_saturation = 1'000'000'000'000'000;
+
+// A decimal number as digits * 10^scale. Only the format's kept digits
+// are kept (120 for a float, 800 for a double), and a mark for any
+// nonzero digit after them: no value and no midpoint between two values
+// has more significant digits than that (113 for a float, 768 for a
+// double), so any number rounds as its kept digits followed by a 1 would.
+template <class Float> struct decimal {
+  using format = binary_format<Float>;
+  static constexpr int kept = format::kept_digits;
   char digits[kept + 1]; // one more for the mark
   int count = 0;
   bool dropped_nonzero = false;
   bool negative = false;
-  // Saturates long before it could overflow. A number needs 10^15 digits,
-  // far beyond anything a read can take, before this changes its value.
-  static constexpr std::int64_t saturation = 1'000'000'000'000'000;
+  static constexpr std::int64_t saturation = exponent_saturation;
   std::int64_t scale = 0;
 
   // Takes `length` digits, which stand after the decimal point or not.
@@ -113,20 +119,21 @@ struct decimal {
     scale = std::max(-saturation, std::min(scale + digits, saturation));
   }
 
-  // Rounds to nearest, ties to even, with single precision's subnormals;
-  // false when the number is beyond single precision's range.
-  bool to_float(float &value);
+  // Rounds to nearest, ties to even, with the format's subnormals; false
+  // when the number is beyond the format's range.
+  bool to_binary(Float &value);
 };
 
 // The nonzero value q * 2^exponent, marked `inexact` where a nonzero
-// remainder was cut off, rounded to a float by the software extended
+// remainder was cut off, rounded to the format by the software extended
 // type's own rounding. The mark goes into the lowest of 64 bits, far
-// below the rounding point: q has at most 27 bits, or 64 with bits to
-// spare beyond the 24 a float keeps.
-inline bool round_to_float(std::uint64_t q, int exponent, bool inexact,
-                           bool negative, float &value) {
+// below the rounding point: q has at most the format's bits and three
+// more, or 64 with bits to spare beyond those the format keeps.
+template <class Float>
+bool round_to(std::uint64_t q, int exponent, bool inexact, bool negative,
+              Float &value) {
   const int shift = __builtin_clzll(q);
-  value = static_cast<float>(soft_extended{negative, exponent - shift,
+  value = static_cast<Float>(soft_extended{negative, exponent - shift,
                                            q << shift | (inexact ? 1 : 0)});
   return !std::isinf(value);
 }
@@ -135,12 +142,19 @@ inline bool round_to_float(std::uint64_t q, int exponent, bool inexact,
 // a power of ten from the table. The 128-bit product is the value cut
 // short by less than 2^64 in its last place (the table's significand is
 // less than one unit short), 2^65 once its top bit is moved up, so where
-// no rounding point of a float lies within that distance above it, its
-// rounding is the value's: true.
-// Otherwise (false) the exact conversion decides. q is at most 38, as
-// the callers refuse larger numbers first.
-inline bool decimal_to_float_fast(std::uint64_t whole, int q, bool negative,
-                                  float &value, bool &in_range) {
+// no rounding point of the format lies within that distance above it,
+// its rounding is the value's: true.
+// Otherwise (false) the exact conversion decides. q is at most the
+// format's greatest decimal exponent, as the callers refuse larger
+// numbers first.
+template <class Float>
+bool decimal_to_binary_fast(std::uint64_t whole, int q, bool negative,
+                            Float &value, bool &in_range) {
+  using format = binary_format<Float>;
+  using bits_type = typename format::bits;
+  // The bit below the format's significand, once the product's top bit is
+  // at 127: 103 for a float, 74 for a double.
+  constexpr int rounding_bit = 127 - format::significand_bits;
   const powers_of_ten::power &power = powers_of_ten::of(q);
   const int shift = __builtin_clzll(whole);
   uint128 bits = product(whole << shift, power.significand);
@@ -150,42 +164,59 @@ inline bool decimal_to_float_fast(std::uint64_t whole, int q, bool negative,
     --exponent;
   }
   // Every rounding point, subnormal ones and the one to infinity among
-  // them, is a multiple of 2^103 here: look at the bits below.
-  const uint128 below_rounding_bit = bits << 25 >> 25;
-  const uint128 largest_unaffected = (uint128{1} << 103) - (uint128{1} << 65);
+  // them, is a multiple of 2^rounding_bit here: look at the bits below.
+  const uint128 below_rounding_bit =
+      bits << (128 - rounding_bit) >> (128 - rounding_bit);
+  const uint128 largest_unaffected =
+      (uint128{1} << rounding_bit) - (uint128{1} << 65);
   const bool near_multiple =
       !power.exact && below_rounding_bit > largest_unaffected;
   // The value is (top | mark) * 2^(exponent + 64), the mark in bit 0 for
-  // the bits below. The hardware rounds a 64-bit integer to a float
+  // the bits below. The hardware rounds a 64-bit integer to the format
   // correctly; moving the result's exponent is exact while it stays in
   // the normal range. Elsewhere the software type rounds it, subnormals
   // and the overflow to infinity among them.
   const std::uint64_t top =
       static_cast<std::uint64_t>(bits >> 64) |
       (!power.exact || static_cast<std::uint64_t>(bits) != 0);
-  const float rounded = static_cast<float>(top); // 2^63 or 2^64 at most
-  std::uint32_t rounded_bits;
+  const Float rounded = static_cast<Float>(top); // 2^63 or 2^64 at most
+  bits_type rounded_bits;
   std::memcpy(&rounded_bits, &rounded, sizeof rounded_bits);
-  const int biased = static_cast<int>(rounded_bits >> 23) + exponent + 64;
-  if (biased < 1 || biased > 254) {
+  const int biased =
+      static_cast<int>(rounded_bits >> format::fraction_bits) + exponent + 64;
+  if (biased < 1 || biased >= format::top_biased) {
     if (near_multiple)
       return false;
-    in_range = round_to_float(top, exponent + 64, false, negative, value);
+    in_range = round_to(top, exponent + 64, false, negative, value);
     return true;
   }
-  // Between normal floats the rounding points are the midpoints alone, the
-  // multiples of 2^103 whose rounding bit, 2^103, is set. Where the
-  // product's rounding bit is set, the next multiple above is a float
-  // (the value of a short decimal such as 21.5 among them), not one.
-  if (near_multiple && (top >> 39 & 1) == 0)
+  // Between normal values the rounding points are the midpoints alone,
+  // the multiples of 2^rounding_bit whose rounding bit is set. Where the
+  // product's rounding bit is set, the next multiple above is a value of
+  // the format (the value of a short decimal such as 21.5 among them),
+  // not one.
+  if (near_multiple && (top >> (rounding_bit - 64) & 1) == 0)
     return false;
-  rounded_bits = (rounded_bits & 0x7fffff) |
-                 static_cast<std::uint32_t>(biased) << 23 |
-                 (negative ? 0x80000000u : 0);
+  rounded_bits =
+      (rounded_bits & ((bits_type{1} << format::fraction_bits) - 1)) |
+      static_cast<bits_type>(biased) << format::fraction_bits |
+      (negative ? bits_type{1} << (8 * sizeof(bits_type) - 1) : 0);
   std::memcpy(&value, &rounded_bits, sizeof value);
   in_range = true;
   return true;
 }
+
+// The powers of ten that are values of the format, 10^0 to 10^22 (5^22 <
+// 2^53); a float uses those to 10^10 (5^10 < 2^24).
+template <class Float> struct exact_powers {
+  Float of[23];
+  constexpr exact_powers() : of{} {
+    Float power = 1;
+    for (int n = 0; n < 23; ++n, power *= 10)
+      of[n] = power;
+  }
+};
+template <class Float> inline constexpr exact_powers<Float> exact_power{};
 
 inline bool is_space(int byte) {
   return byte == ' ' || (byte >= '\t' && byte <= '\r');
@@ -209,9 +240,10 @@ template <class Text> std::size_t digits_at_hand(const Text &text) {
 // before them or with a whole text, and that the fast conversion
 // settles. False, with nothing taken, for any other; the general rules
 // then read it.
-template <class Text>
-[[gnu::always_inline]] inline bool scan_short_number(Text &text, float &value,
+template <class Text, class Float>
+[[gnu::always_inline]] inline bool scan_short_number(Text &text, Float &value,
                                                      reading &result) {
+  using format = binary_format<Float>;
   const char *const first = text.here();
   const char *const end = first + text.at_hand();
   const char *next = first;
@@ -258,20 +290,22 @@ template <class Text>
   }
   bool in_range = true;
   if (whole == 0) {
-    value = negative ? -0.0f : 0.0f;
-  } else if (whole <= std::uint64_t{1} << 24 && q >= -10 && q <= 10) {
-    // The integer and 10^|q| are both floats (5^10 < 2^24), so one
+    value = negative ? -Float{0} : Float{0};
+  } else if (whole <= std::uint64_t{1} << format::significand_bits &&
+             q >= -format::exact_power_reach &&
+             q <= format::exact_power_reach) {
+    // The integer and 10^|q| are both values of the format, so one
     // multiplication or division rounds the value, correctly; also where
-    // the hardware forms it in a wider format first, as x87 does, since
-    // that format has more than 2 * 24 + 2 bits.
-    static constexpr float exact_powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                             1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    const float integer = static_cast<float>(static_cast<std::int32_t>(whole));
-    value = q < 0 ? integer / exact_powers[-q] : integer * exact_powers[q];
+    // the hardware forms a float in a wider format first, as x87 does,
+    // since that format has more than 2 * 24 + 2 bits.
+    const Float integer = static_cast<Float>(static_cast<std::int64_t>(whole));
+    const Float power = exact_power<Float>.of[q < 0 ? -q : q];
+    value = q < 0 ? integer / power : integer * power;
     value = negative ? -value : value;
-  } else if (q < powers_of_ten::smallest || significant - 1 + q > 38 ||
-             !decimal_to_float_fast(whole, static_cast<int>(q), negative, value,
-                                    in_range)) {
+  } else if (q < powers_of_ten::smallest ||
+             significant - 1 + q > format::greatest_decimal ||
+             !decimal_to_binary_fast(whole, static_cast<int>(q), negative,
+                                     value, in_range)) {
     return false;
   }
   result = in_range ? reading::number : reading::out_of_range;
@@ -293,8 +327,9 @@ inline int hex_digit_value(int byte) {
 // any nonzero digit after them, so that any number of digits rounds
 // once, in bounded memory. Text that cannot go on the constant is left
 // for the caller, which refuses it.
-template <class Text>
-reading scan_hexadecimal(Text &text, bool negative, float &value) {
+template <class Text, class Float>
+reading scan_hexadecimal(Text &text, bool negative, Float &value) {
+  using format = binary_format<Float>;
   std::uint64_t kept = 0; // the significant digits kept
   int kept_digits = 0;
   bool dropped_nonzero = false;
@@ -302,8 +337,8 @@ reading scan_hexadecimal(Text &text, bool negative, float &value) {
   // decimal's scale, long before it could overflow.
   std::int64_t exponent = 0;
   const auto move_exponent = [&](std::int64_t bits) {
-    exponent = std::max(-decimal::saturation,
-                        std::min(exponent + bits, decimal::saturation));
+    exponent = std::max(-exponent_saturation,
+                        std::min(exponent + bits, exponent_saturation));
   };
   bool has_digits = false, after_point = false;
   for (;;) {
@@ -341,7 +376,7 @@ reading scan_hexadecimal(Text &text, bool negative, float &value) {
     std::int64_t written = 0;
     while (is_digit(text.peek())) {
       complete = true;
-      if (written < decimal::saturation)
+      if (written < exponent_saturation)
         written = written * 10 + (text.peek() - '0');
       text.advance();
     }
@@ -351,18 +386,18 @@ reading scan_hexadecimal(Text &text, bool negative, float &value) {
     return reading::error;
   if (!complete)
     return reading::not_a_number;
-  // The leading bit's weight: from 2^128 on beyond the largest float,
-  // below 2^-150 under half the least subnormal.
+  // The leading bit's weight: from 2^(bias + 1) on beyond the largest
+  // value, below 2^(least exponent - 1) under half the least subnormal.
   const std::int64_t top =
       exponent + 63 - (kept != 0 ? __builtin_clzll(kept) : 0);
-  if (kept == 0 || top < -151) {
-    value = negative ? -0.0f : 0.0f;
+  if (kept == 0 || top < format::least_exponent - 2) {
+    value = negative ? -Float{0} : Float{0};
     return reading::number;
   }
-  if (top >= 128)
+  if (top > format::bias)
     return reading::out_of_range;
-  return round_to_float(kept, static_cast<int>(exponent), dropped_nonzero,
-                        negative, value)
+  return round_to(kept, static_cast<int>(exponent), dropped_nonzero, negative,
+                  value)
              ? reading::number
              : reading::out_of_range;
 }
@@ -371,9 +406,9 @@ reading scan_hexadecimal(Text &text, bool negative, float &value) {
 // most one full stop, and, after a digit, an exponent. The byte after it
 // stays for the next read. It reads any number, a byte at a time where it
 // must; out of line, so that the short numbers' path stays small.
-template <grammar numbers, class Text>
-[[gnu::noinline]] reading scan_any_number(Text &text, float &value) {
-  decimal number;
+template <grammar numbers, class Text, class Float>
+[[gnu::noinline]] reading scan_any_number(Text &text, Float &value) {
+  decimal<Float> number;
   int byte = text.peek();
   if (byte == '+' || byte == '-') {
     number.negative = byte == '-';
@@ -415,7 +450,7 @@ template <grammar numbers, class Text>
     while (is_digit(text.peek())) {
       exponent_complete = true;
       const std::size_t length = digits_at_hand(text);
-      for (std::size_t i = 0; i < length && exponent < decimal::saturation; ++i)
+      for (std::size_t i = 0; i < length && exponent < exponent_saturation; ++i)
         exponent = exponent * 10 + (text.here()[i] - '0');
       text.advance(length);
     }
@@ -425,7 +460,7 @@ template <grammar numbers, class Text>
     return reading::error;
   if (!has_digits || !exponent_complete)
     return reading::not_a_number;
-  return number.to_float(value) ? reading::number : reading::out_of_range;
+  return number.to_binary(value) ? reading::number : reading::out_of_range;
 }
 
 // Whether the bytes at hand begin "0x", or may: the short numbers' path
@@ -441,8 +476,8 @@ template <class Text> bool may_be_hexadecimal(const Text &text) {
 
 // The longest text that can begin a number, as scan_any_number takes it,
 // by the short numbers' path where that settles it.
-template <grammar numbers, class Text>
-reading scan_number(Text &text, float &value) {
+template <grammar numbers, class Text, class Float>
+reading scan_number(Text &text, Float &value) {
   reading short_number;
   if (text.peek() != no_byte &&
       !(numbers == grammar::decimal_or_hexadecimal &&
@@ -454,7 +489,7 @@ reading scan_number(Text &text, float &value) {
 
 // The dialogue's read from standard input: white space, newlines
 // included, is skipped, and several numbers may stand on one line.
-inline reading read_number(float &value) {
+template <class Float> reading read_number(Float &value) {
   standard_input in;
   while (is_space(in.peek()))
     while (in.at_hand() > 0 && is_space(*in.here()))
@@ -467,16 +502,17 @@ inline reading read_number(float &value) {
 }
 
 // A whole text as one number, with nothing before or after it.
-inline reading number_from_text(const char *text, float &value) {
+template <class Float>
+reading number_from_text(const char *text, Float &value) {
   memory_text in{text, text + std::strlen(text)};
   const reading result =
       scan_number<grammar::decimal_or_hexadecimal>(in, value);
   return in.peek() == no_byte ? result : reading::not_a_number;
 }
 
-inline bool decimal::to_float(float &value) {
+template <class Float> bool decimal<Float>::to_binary(Float &value) {
   if (count == 0) {
-    value = negative ? -0.0f : 0.0f;
+    value = negative ? -Float{0} : Float{0};
     return true;
   }
   if (dropped_nonzero) {
@@ -484,10 +520,10 @@ inline bool decimal::to_float(float &value) {
     --scale;
   }
   const std::int64_t leading = count - 1 + scale; // its decimal weight
-  if (leading > 38) // at least 10^39, beyond the largest float
+  if (leading > format::greatest_decimal)         // beyond the largest value
     return false;
-  if (leading < -46) { // below 10^-46, under half the smallest subnormal
-    value = negative ? -0.0f : 0.0f;
+  if (leading < format::least_decimal) { // under half the least subnormal
+    value = negative ? -Float{0} : Float{0};
     return true;
   }
   if (count <= 19 && scale >= powers_of_ten::smallest) {
@@ -495,36 +531,37 @@ inline bool decimal::to_float(float &value) {
     for (int i = 0; i < count; ++i)
       whole = whole * 10 + static_cast<unsigned>(digits[i]);
     bool in_range;
-    if (decimal_to_float_fast(whole, static_cast<int>(scale), negative, value,
-                              in_range))
+    if (decimal_to_binary_fast(whole, static_cast<int>(scale), negative, value,
+                               in_range))
       return in_range;
   }
   // Otherwise the value is the fraction numerator / denominator, whose
-  // first 26 bits long division gives exactly.
-  big_unsigned numerator, denominator(1);
+  // first bits, the format's and three more, long division gives exactly.
+  using integer = big_unsigned_of<format::reading_limbs>;
+  integer numerator, denominator(1);
   for (int i = 0; i < count; ++i)
     numerator.multiply_add(10, static_cast<std::uint32_t>(digits[i]));
   static constexpr std::uint32_t powers_of_ten[] = {
       1,      10,      100,      1000,      10000,
       100000, 1000000, 10000000, 100000000, 1000000000};
-  big_unsigned &power = scale >= 0 ? numerator : denominator;
+  integer &power = scale >= 0 ? numerator : denominator;
   for (std::int64_t i = scale >= 0 ? scale : -scale; i > 0; i -= 9)
     power.multiply_add(powers_of_ten[i < 9 ? i : 9]);
-  // 2^25 <= numerator / (denominator * 2^exponent) < 2^27.
-  const int exponent = numerator.bit_length() - denominator.bit_length() - 26;
+  // 2^(bits - 1) <= numerator / (denominator * 2^exponent) < 2^(bits + 1).
+  constexpr int bits = format::significand_bits + 2;
+  const int exponent = numerator.bit_length() - denominator.bit_length() - bits;
   if (exponent < 0)
     numerator.shift_left(-exponent);
   else
     denominator.shift_left(exponent);
-  denominator.shift_left(26);
+  denominator.shift_left(bits);
   std::uint64_t quotient = 0;
-  for (int bit = 26; bit >= 0; --bit) {
+  for (int bit = bits; bit >= 0; --bit) {
     const bool set = !(numerator < denominator);
     if (set)
       numerator.subtract(denominator);
     quotient = quotient << 1 | (set ? 1 : 0);
     numerator.shift_left(1);
   }
-  return round_to_float(quotient, exponent, !numerator.is_zero(), negative,
-                        value);
+  return round_to(quotient, exponent, !numerator.is_zero(), negative, value);
 }

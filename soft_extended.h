@@ -4,11 +4,12 @@
 //
 // It covers what the program asks of it: finite values only (no infinity,
 // NaN or division by zero), and no overflow or underflow inside the format,
-// whose exponent range is far wider than anything that single-precision
-// inputs can reach. It needs GCC or Clang; its 128-bit arithmetic is in
-// wide_integer.h.
+// whose exponent range is far wider than anything that single- or
+// double-precision inputs can reach. It needs GCC or Clang; its 128-bit
+// arithmetic is in wide_integer.h.
 #pragma once
 
+#include "binary_format.h"
 #include "wide_integer.h"
 
 #include <cmath>
@@ -27,11 +28,11 @@ struct soft_extended {
                           std::uint64_t significand)
       : negative(negative), exponent(exponent), significand(significand) {}
 
-  // Exact, subnormal floats included.
-  explicit soft_extended(float value);
-  // Rounds once to single precision, with its subnormals and with
-  // overflow to infinity.
-  explicit operator float() const;
+  // Exact, subnormal values included, from a float or a double.
+  template <class Float> explicit soft_extended(Float value);
+  // Rounds once to single or double precision, with its subnormals and
+  // with overflow to infinity.
+  template <class Float> explicit operator Float() const;
 
   // main runs once, so the compiler would call each operation out of
   // line; inlined, they cost a fraction of that.
@@ -111,36 +112,38 @@ private:
   }
 };
 
-[[gnu::always_inline]] inline soft_extended::soft_extended(float value) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  negative = (bits >> 31) != 0;
-  const std::uint32_t biased = (bits >> 23) & 0xff;
-  std::uint64_t fraction = bits & 0x7fffff;
-  if (biased != 0) { // normal: the leading bit is implicit
-    significand = (fraction | 1 << 23) << 40;
-    exponent = static_cast<int>(biased) - 190;
-  } else if (fraction != 0) { // subnormal
-    const int shift = __builtin_clzll(fraction);
-    significand = fraction << shift;
-    exponent = -149 - shift;
-  } else {
+template <class Float>
+[[gnu::always_inline]] inline soft_extended::soft_extended(Float value) {
+  const unpacked parts = unpack(value);
+  negative = parts.negative;
+  if (parts.significand == 0) {
     significand = 0;
     exponent = 0;
+    return;
   }
+  // The leading bit moved to the top, subnormal values' among them.
+  const int shift = __builtin_clzll(parts.significand);
+  significand = parts.significand << shift;
+  exponent = parts.exponent - shift;
 }
 
-[[gnu::always_inline]] inline soft_extended::operator float() const {
-  std::uint32_t bits = negative ? 0x80000000u : 0;
+template <class Float>
+[[gnu::always_inline]] inline soft_extended::operator Float() const {
+  using format = binary_format<Float>;
+  using bits_type = typename format::bits;
+  constexpr int least_normal = 1 - format::bias; // the leading bit's weight
+  bits_type bits = negative ? bits_type{1} << (8 * sizeof(bits_type) - 1) : 0;
   const int top = exponent + 63; // the weight of the leading bit
-  if (significand != 0 && top > 127) {
-    bits |= 0x7f800000; // infinity
-  } else if (significand != 0 && top >= -150) {
-    // Below that, the value is under half the smallest subnormal: zero.
-    // 24 bits are kept, fewer below the normal range.
-    const int dropped = 40 + (top < -126 ? -126 - top : 0);
+  if (significand != 0 && top > format::bias) {
+    bits |= bits_type{format::top_biased} << format::fraction_bits; // infinity
+  } else if (significand != 0 &&
+             top >= least_normal - format::significand_bits) {
+    // Below that, the value is under half the least subnormal: zero. The
+    // format's bits are kept, fewer below the normal range.
+    const int dropped = 64 - format::significand_bits +
+                        (top < least_normal ? least_normal - top : 0);
     auto kept =
-        static_cast<std::uint32_t>(dropped < 64 ? significand >> dropped : 0);
+        static_cast<bits_type>(dropped < 64 ? significand >> dropped : 0);
     const std::uint64_t rest =
         dropped < 64 ? significand & ((std::uint64_t{1} << dropped) - 1)
                      : significand;
@@ -149,11 +152,13 @@ private:
       ++kept;
     // A normal value's leading bit adds into the exponent field, so a
     // carry out of the significand moves it up, to infinity at the top;
-    // a subnormal that rounds up becomes the smallest normal.
-    bits |= top < -126 ? kept
-                       : (static_cast<std::uint32_t>(top + 126) << 23) + kept;
+    // a subnormal that rounds up becomes the least normal.
+    bits |= top < least_normal ? kept
+                               : (static_cast<bits_type>(top + format::bias - 1)
+                                  << format::fraction_bits) +
+                                     kept;
   }
-  float value;
+  Float value;
   std::memcpy(&value, &bits, sizeof value);
   return value;
 }

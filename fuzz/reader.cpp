@@ -106,7 +106,7 @@ outcome whole_reference(const std::string &text) {
   }
   if (!complete || at != text.size())
     return {reading::not_a_number, 0};
-  const float value = hexadecimal ? hexadecimal_reference(text)
+  const float value = hexadecimal ? hexadecimal_reference<float>(text)
                                   : std::strtof(text.c_str(), nullptr);
   if (std::isinf(value))
     return {reading::out_of_range, 0};

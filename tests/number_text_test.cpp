@@ -658,7 +658,7 @@ TEST(NumberReader, ReadsHexadecimalAsStrtofDoes) {
               result)
         << number;
     ASSERT_EQ(bytes.next, bytes.end) << number;
-    const float expected = hexadecimal_reference(number);
+    const float expected = hexadecimal_reference<float>(number);
     if (std::isinf(expected)) {
       ASSERT_EQ(result, reading::out_of_range) << number;
     } else {
@@ -682,6 +682,154 @@ TEST(NumberReader, HexadecimalOnlyWhereAWholeNumberIsRead) {
   EXPECT_EQ(read_number(value), reading::number);
   EXPECT_EQ(bits_of(value), bits_of(0.0f));
   EXPECT_EQ(read_number(value), reading::not_a_number);
+}
+
+// The exact decimal value of the midpoint between a positive double and
+// the next one up, with all its digits: a long double holds it.
+std::string double_midpoint_text(double low) {
+  static char text[1000];
+  const long double midpoint =
+      (static_cast<long double>(low) + std::nextafter(low, INFINITY)) / 2;
+  std::snprintf(text, sizeof text, "%.800Le", midpoint);
+  std::string result = text;
+  const std::size_t e = result.find('e');
+  const std::size_t last = result.find_last_not_of('0', e - 1);
+  return result.substr(0, last + 1) + result.substr(e);
+}
+
+// Decimals read as doubles, against strtod: midpoints between doubles
+// written in full (up to 768 digits), a digit far beyond them and one
+// unit below them in a long last place; cut to 17 to 20 digits and moved
+// a unit up and down; subnormal and overflow edges; short numbers of
+// every exponent. From standard input, from memory and a byte at a time.
+TEST(NumberReader, DoublesRoundAsStrtodDoes) {
+  std::vector<std::string> numbers = {"2.4703282292062327e-324",
+                                      "2.4703282292062328e-324",
+                                      "4.9406564584124654e-324",
+                                      "2.2250738585072011e-308",
+                                      "2.2250738585072014e-308",
+                                      "1.7976931348623157e308",
+                                      "1.7976931348623158e308",
+                                      "1.7976931348623159e308",
+                                      "9007199254740993",
+                                      "1e23",
+                                      "1e22",
+                                      "123456789012345678e-360",
+                                      "1e-400",
+                                      "1e400",
+                                      "0.1",
+                                      "-0"};
+  for (int i = 0; i < 30'000; ++i) {
+    const std::uint64_t bits = random_bits() % 0x7fefffffffffffff;
+    double low;
+    std::memcpy(&low, &bits, sizeof low);
+    const std::string midpoint = double_midpoint_text(low);
+    const std::size_t e = midpoint.find('e');
+    numbers.push_back(midpoint);
+    numbers.push_back(midpoint.substr(0, e) + std::string(50, '0') + "1" +
+                      midpoint.substr(e));
+    std::string below = midpoint.substr(0, e);
+    std::size_t last = below.size() - 1;
+    for (; below[last] == '0' || below[last] == '.'; --last)
+      if (below[last] == '0')
+        below[last] = '9';
+    --below[last];
+    numbers.push_back(below + std::string(30, '9') + midpoint.substr(e));
+    const long double exact_midpoint = std::strtold(midpoint.c_str(), nullptr);
+    for (int significant = 17; significant <= 20; ++significant)
+      for (int step : {-1, 0, 1}) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*Le", significant - 1,
+                      exact_midpoint);
+        numbers.push_back(
+            step == 0 ? text
+                      : in_last_place(static_cast<double>(exact_midpoint),
+                                      significant, step));
+      }
+    char text[64];
+    std::snprintf(text, sizeof text, "%llu.%llue%d",
+                  static_cast<unsigned long long>(random_bits() % 100000000),
+                  static_cast<unsigned long long>(random_bits() % 1000),
+                  static_cast<int>(random_bits() % 660) - 340);
+    numbers.push_back(text);
+    std::snprintf(text, sizeof text, "%llue%d",
+                  static_cast<unsigned long long>(random_bits() >> 11),
+                  static_cast<int>(random_bits() % 50) - 25);
+    numbers.push_back(text);
+  }
+  std::string text;
+  for (const std::string &number : numbers)
+    text += number + "\n";
+  read_from(text);
+  for (const std::string &number : numbers) {
+    double value = 1, from_memory = 1, by_bytes = 1;
+    const reading result = read_number(value);
+    ASSERT_EQ(number_from_text(number.c_str(), from_memory), result) << number;
+    byte_at_a_time bytes{number.data(), number.data() + number.size()};
+    ASSERT_EQ(scan_number<grammar::decimal>(bytes, by_bytes), result) << number;
+    const double expected = std::strtod(number.c_str(), nullptr);
+    if (std::isinf(expected)) {
+      ASSERT_EQ(result, reading::out_of_range) << number;
+    } else {
+      ASSERT_EQ(result, reading::number) << number;
+      ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << number;
+      ASSERT_EQ(std::memcmp(&from_memory, &expected, sizeof value), 0)
+          << number;
+      ASSERT_EQ(std::memcmp(&by_bytes, &expected, sizeof value), 0) << number;
+    }
+  }
+}
+
+// Hexadecimal constants read as doubles: every double written out,
+// midpoints with a digit beyond them and just below them, and random
+// shapes, against the C library.
+TEST(NumberReader, DoublesReadHexadecimalAsTheCLibraryDoes) {
+  std::vector<std::string> numbers = {"0x1p-1074",
+                                      "0x1p-1075",
+                                      "0x1.0000000000001p-1075",
+                                      "0x1p1024",
+                                      "0x1.fffffffffffff8p1023",
+                                      "0x1.fffffffffffff7ffp1023"};
+  for (int i = 0; i < 100'000; ++i) {
+    const std::uint64_t bits = random_bits() % 0x7fefffffffffffff;
+    double low;
+    std::memcpy(&low, &bits, sizeof low);
+    char text[64];
+    std::snprintf(text, sizeof text, "%a", low);
+    numbers.push_back(text);
+    const long double midpoint =
+        (static_cast<long double>(low) + std::nextafter(low, INFINITY)) / 2;
+    std::snprintf(text, sizeof text, "%La", midpoint);
+    const std::string exact = text;
+    const std::size_t p = exact.find('p');
+    numbers.push_back(exact);
+    numbers.push_back(exact.substr(0, p) +
+                      (exact.find('.') == std::string::npos ? "." : "") +
+                      std::string(20, '0') + "1" + exact.substr(p));
+    std::string digits;
+    for (int n = 1 + static_cast<int>(random_bits() % 30); n > 0; --n)
+      digits += "0123456789abcdef"[random_bits() % 16];
+    digits.insert(random_bits() % (digits.size() + 1), ".");
+    numbers.push_back(
+        "0x" + digits + "p" +
+        std::to_string(static_cast<int>(random_bits() % 2400) - 1200));
+  }
+  for (const std::string &number : numbers) {
+    double value = 1, by_bytes = 1;
+    const reading result = number_from_text(number.c_str(), value);
+    byte_at_a_time bytes{number.data(), number.data() + number.size()};
+    ASSERT_EQ(scan_number<grammar::decimal_or_hexadecimal>(bytes, by_bytes),
+              result)
+        << number;
+    const double expected = hexadecimal_reference<double>(number);
+    if (std::isinf(expected)) {
+      ASSERT_EQ(result, reading::out_of_range) << number;
+    } else {
+      ASSERT_EQ(result, reading::number) << number;
+      ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << number;
+      ASSERT_EQ(std::memcmp(&by_bytes, &expected, sizeof value), 0) << number;
+    }
+  }
 }
 
 TEST(NumberReader, StopsWhereFormattedExtractionStops) {

@@ -247,6 +247,53 @@ TEST(SoftExtended, ConversionToFloat) {
       });
 }
 
+// A double of any bits but NaN's: infinities are not operands.
+double any_double(Random &random) {
+  for (;;) {
+    const std::uint64_t bits = random.bits();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value))
+      return value;
+  }
+}
+
+TEST(SoftExtended, ConversionFromDouble) {
+  expect_bit_for_bit<double>(
+      {any_double,
+       // Subnormals, whose leading bit the type moves up.
+       [](Random &random) {
+         return std::ldexp(static_cast<double>(random.bits() >> 12), -1074);
+       }},
+      [](double d) { return soft_extended{d}; },
+      [](double d) { return from_hardware(d); });
+}
+
+std::uint64_t bits_of_double(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+TEST(SoftExtended, ConversionToDouble) {
+  expect_bit_for_bit<soft_extended>(
+      {// Around the double range: its top, its subnormals and below them.
+       [](Random &random) { return random.any(-1080 - 63, 1026 - 63); },
+       // On or next to a midpoint for the bits the double keeps.
+       [](Random &random) {
+         const int top = random.between(-1076, 1025);
+         const int kept = top >= -1022 ? 53 : top + 1075;
+         const std::uint64_t significand = kept >= 1
+                                               ? random.near_midpoint(kept)
+                                               : random.bits() | 1ull << 63;
+         return soft_extended{random.coin(), top - 63, significand};
+       }},
+      [](soft_extended x) { return bits_of_double(static_cast<double>(x)); },
+      [](soft_extended x) {
+        return bits_of_double(static_cast<double>(to_hardware(x)));
+      });
+}
+
 TEST(SoftExtended, Negation) {
   expect_bit_for_bit<soft_extended>(
       {[](Random &random) { return random.any(); },
