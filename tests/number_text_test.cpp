@@ -414,7 +414,7 @@ TEST(NumberWriter, DoubleHexadecimalIsWhatPrintfWrites) {
     for (int i = 0; i < 100; ++i) {
       std::uint64_t fraction = random_bits() & 0xfffffffffffff;
       if (i % 4 == 0)
-        fraction &= 0xfffffffffffff << (random_bits() % 53);
+        fraction &= std::uint64_t{0xfffffffffffff} << (random_bits() % 53);
       for (const std::uint64_t sign :
            {std::uint64_t{0}, std::uint64_t{1} << 63}) {
         const std::uint64_t bits = sign | biased << 52 | fraction;
