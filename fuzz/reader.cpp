@@ -4,7 +4,8 @@
 // outcomes of the dialogue's reads, up to the first that is not a number,
 // are held to a reference written here from the grammar and the C
 // library's correctly rounded strtof. The same bytes, up to a NUL, as one
-// argument, which may also be hexadecimal, are held to it too.
+// argument, which may also be hexadecimal, are held to it too, read as a
+// float and as a double (against strtod).
 #include "hexadecimal_reference.h"
 #include "number_reader.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 struct outcome {
   reading result;
-  std::uint32_t bits;
+  std::uint64_t bits;
 };
 
 bool digit(char byte) { return byte >= '0' && byte <= '9'; }
@@ -79,8 +80,14 @@ bool hex_digit(char byte) {
   return digit(byte) || ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'f');
 }
 
+template <class Float> std::uint64_t bits_of(Float value) {
+  typename binary_format<Float>::bits bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 // A whole argument: one decimal or hexadecimal constant, nothing around it.
-outcome whole_reference(const std::string &text) {
+template <class Float> outcome whole_reference(const std::string &text) {
   std::size_t at = text[0] == '+' || text[0] == '-' ? 1 : 0;
   const bool hexadecimal = text.size() > at + 1 && text[at] == '0' &&
                            (text[at + 1] == 'x' || text[at + 1] == 'X');
@@ -106,13 +113,23 @@ outcome whole_reference(const std::string &text) {
   }
   if (!complete || at != text.size())
     return {reading::not_a_number, 0};
-  const float value = hexadecimal ? hexadecimal_reference<float>(text)
-                                  : std::strtof(text.c_str(), nullptr);
+  const Float value = hexadecimal ? hexadecimal_reference<Float>(text)
+                      : sizeof(Float) == sizeof(float)
+                          ? std::strtof(text.c_str(), nullptr)
+                          : std::strtod(text.c_str(), nullptr);
   if (std::isinf(value))
     return {reading::out_of_range, 0};
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return {reading::number, bits};
+  return {reading::number, bits_of(value)};
+}
+
+// The argument read as a Float, against the reference.
+template <class Float> void check_argument(const std::string &argument) {
+  const outcome expected = whole_reference<Float>(argument);
+  Float value = 0;
+  const reading result = number_from_text(argument.c_str(), value);
+  if (result != expected.result ||
+      (result == reading::number && bits_of(value) != expected.bits))
+    std::abort();
 }
 
 } // namespace
@@ -159,13 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   output::used = 0; // the reader flushes nothing here, but keeps it empty
 
   const std::string argument = text.substr(0, text.find('\0'));
-  const outcome expected = whole_reference(argument);
-  float value = 0;
-  const reading result = number_from_text(argument.c_str(), value);
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  if (result != expected.result ||
-      (result == reading::number && bits != expected.bits))
-    std::abort();
+  check_argument<float>(argument);
+  check_argument<double>(argument);
   return 0;
 }

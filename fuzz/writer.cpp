@@ -1,9 +1,10 @@
-// The number writer on every float the fuzzer gives, in the form it
-// chooses, with exponents of at least three digits and of at least two:
-// N digits against the C library's snprintf("%.Ng"), whose exponent is
-// padded to three digits for the first; the shortest against to_chars's
-// digits, laid out as snprintf lays out those digits, and read back by the
-// program's reader; hexadecimal against snprintf("%a").
+// The number writer on every float or double the fuzzer gives, in the
+// form it chooses, with exponents of at least three digits and of at
+// least two: N digits against the C library's snprintf("%.Ng"), whose
+// exponent is padded to three digits for the first; the shortest against
+// to_chars's digits, laid out as snprintf lays out those digits (held in
+// a long double), and read back by the program's reader; hexadecimal
+// against snprintf("%a").
 #include "number_reader.h"
 #include "number_writer.h"
 
@@ -17,9 +18,9 @@
 
 namespace {
 
-std::string printf_text(double value, int precision) {
-  char text[256];
-  std::snprintf(text, sizeof text, "%.*g", precision, value);
+std::string printf_text(long double value, int precision) {
+  char text[1200];
+  std::snprintf(text, sizeof text, "%.*Lg", precision, value);
   std::string result = text;
   const std::size_t e = result.find('e');
   if (exponent_digit_setting == 3 && e != std::string::npos &&
@@ -28,39 +29,25 @@ std::string printf_text(double value, int precision) {
   return result;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
-                                      std::size_t size) {
-  if (size < 6)
-    return 0;
-  std::uint32_t bits;
-  std::memcpy(&bits, data, sizeof bits);
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  if (std::isnan(value))
-    return 0; // the program never writes one
-  exponent_digit_setting = data[4] % 2 == 0 ? 2 : 3;
-
+template <class Float> void check(Float value, int choice) {
   number_form form;
   std::string expected;
-  const int choice = data[5] % 128;
-  if (choice < decimal_digits<float>::most) {
+  if (choice < decimal_digits<Float>::most) {
     form = {number_form::style::digits, 1 + choice};
     expected = printf_text(value, form.digits);
-  } else if (choice < 120) {
+  } else if (choice % 2 == 0) {
     form = {number_form::style::shortest, 6};
     if (std::isinf(value)) {
       expected = value < 0 ? "-inf" : "inf";
     } else {
       char digits[64];
-      const auto end = std::to_chars(digits, digits + sizeof digits, value,
+      const auto end = std::to_chars(digits, digits + sizeof digits - 1, value,
                                      std::chars_format::scientific);
       *end.ptr = '\0';
       const int count = static_cast<int>(
           std::count_if(digits, std::strchr(digits, 'e'),
                         [](char c) { return c >= '0' && c <= '9'; }));
-      expected = printf_text(std::strtod(digits, nullptr), std::max(6, count));
+      expected = printf_text(std::strtold(digits, nullptr), std::max(6, count));
     }
   } else {
     form = {number_form::style::hexadecimal, 6};
@@ -74,13 +61,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   if (written != expected)
     std::abort();
   if (form.written != number_form::style::digits && !std::isinf(value)) {
-    float read;
-    std::uint32_t read_bits;
-    if (number_from_text(written.c_str(), read) != reading::number)
+    Float read;
+    if (number_from_text(written.c_str(), read) != reading::number ||
+        std::memcmp(&read, &value, sizeof value) != 0)
       std::abort();
-    std::memcpy(&read_bits, &read, sizeof read_bits);
-    if (read_bits != bits)
-      std::abort();
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
+                                      std::size_t size) {
+  if (size < 6)
+    return 0;
+  exponent_digit_setting = data[4] % 2 == 0 ? 2 : 3;
+  const int choice = data[5] | (size > 6 ? data[6] << 8 : 0);
+  // Four bytes a float; with eight more, also a double.
+  float single;
+  std::memcpy(&single, data, sizeof single);
+  if (!std::isnan(single)) // the program never writes one
+    check(single, choice % (decimal_digits<float>::most + 16));
+  if (size >= 15) {
+    double value;
+    std::memcpy(&value, data + 7, sizeof value);
+    if (!std::isnan(value))
+      check(value, choice % (decimal_digits<double>::most + 16));
   }
   return 0;
 }
