@@ -1,9 +1,9 @@
 // batch_input: reads a batch of equations from standard input, one a
 // line: a, b and c separated by spaces or tabs. A coefficient is read by
 // the dialogue's rules, or as a hexadecimal constant, but must end at a
-// space, a tab or the line end. A
-// CR before the LF belongs to the line end; the last line may lack its
-// LF. Lines of any length take the same memory.
+// space, a tab or the line end. A CR before the LF belongs to the line
+// end; the last line may lack its LF. Lines of any length take the same
+// memory.
 #pragma once
 
 #include "number_reader.h"

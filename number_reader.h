@@ -148,8 +148,9 @@ bool round_to(std::uint64_t q, int exponent, bool inexact, bool negative,
 // format's greatest decimal exponent, as the callers refuse larger
 // numbers first.
 template <class Float>
-bool decimal_to_binary_fast(std::uint64_t whole, int q, bool negative,
-                            Float &value, bool &in_range) {
+[[gnu::always_inline]] inline bool
+decimal_to_binary_fast(std::uint64_t whole, int q, bool negative, Float &value,
+                       bool &in_range) {
   using format = binary_format<Float>;
   using bits_type = typename format::bits;
   // The bit below the format's significand, once the product's top bit is

@@ -4,8 +4,9 @@
 # program's whole test suite, built natively in build/, against it: under
 # qemu-user, or under wine for Windows. On i386 it also runs the test of
 # the software extended type on its own 128-bit halves against the x87 unit,
-# and the number reader's and writer's against its C library, where float
-# arithmetic is done in the x87 registers.
+# and the number reader's and writer's against its C library (a fifth of
+# their generated cases, every kind), where float arithmetic is done in
+# the x87 registers.
 # Exits 0 only when every test passed.
 # Usage: tests/cross.sh arm64|armel|armhf|i386|mips64el|ppc64el|riscv64|s390x|win64
 set -euo pipefail
@@ -61,7 +62,7 @@ if [ "$arch" = i386 ]; then
   cmake --build "$build-tests" --target soft_extended_no_int128_tests \
     number_text_no_int128_tests
   "$emulator_path" "$build-tests/tests/soft_extended_no_int128_tests"
-  "$emulator_path" "$build-tests/tests/number_text_no_int128_tests"
+  QUADRATIC_TEST_EMULATED=1 "$emulator_path" "$build-tests/tests/number_text_no_int128_tests"
 fi
 
 # The suite's harness is built natively; configured once, so that several

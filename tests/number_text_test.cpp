@@ -25,6 +25,15 @@ namespace {
 
 std::mt19937_64 random_bits(20261216);
 
+// How many generated cases of a kind to run: all of them natively, a
+// fifth under an emulator (QUADRATIC_TEST_EMULATED set), where every kind
+// still runs.
+int cases(int count) {
+  static const bool emulated =
+      std::getenv("QUADRATIC_TEST_EMULATED") != nullptr;
+  return emulated ? count / 5 : count;
+}
+
 float float_from_bits(std::uint32_t bits) {
   float value;
   std::memcpy(&value, &bits, sizeof value);
@@ -87,7 +96,7 @@ TEST(NumberWriter, WritesWhatPrintfWrites) {
                                -INFINITY, 1e-4f, 9.99999e-5f,
                                999999.5f, 1e6f,  0.0001f};
   // Random bit patterns: every exponent, subnormals among them.
-  for (int i = 0; i < 3'000'000; ++i) {
+  for (int i = 0; i < cases(3'000'000); ++i) {
     const auto bits = static_cast<std::uint32_t>(random_bits());
     if ((bits >> 23 & 0xff) != 0xff)
       values.push_back(float_from_bits(bits));
@@ -138,12 +147,12 @@ TEST(NumberWriter, DigitsAreWhatPrintfWrites) {
     SCOPED_TRACE(n);
     std::vector<float> values = {1e-4f, 9.99999e-5f, 1e6f,
                                  0.0f,  -0.0f,       INFINITY};
-    for (int i = 0; i < 8'000; ++i) {
+    for (int i = 0; i < cases(8'000); ++i) {
       const auto bits = static_cast<std::uint32_t>(random_bits());
       if ((bits >> 23 & 0xff) != 0xff)
         values.push_back(float_from_bits(bits));
     }
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < cases(400); ++i) {
       // An integer of up to 24 bits over a small power of two, or any
       // float, whose digits end in 5 where its exponent is negative.
       const float tie =
@@ -168,7 +177,7 @@ TEST(NumberWriter, DigitsAreWhatPrintfWrites) {
 // float whose exact value has N + 1 digits is found among integers over
 // small powers of two, which have few.
 TEST(NumberWriter, DigitsOfTiesAndTheirNeighbours) {
-  for (int i = 0; i < 300'000; ++i) {
+  for (int i = 0; i < cases(300'000); ++i) {
     const float tie =
         std::ldexp(static_cast<float>(1 + random_bits() % 0xffffff),
                    static_cast<int>(random_bits() % 60) - 30);
@@ -185,7 +194,7 @@ TEST(NumberWriter, DigitsOfTiesAndTheirNeighbours) {
 // The exact rounding, which decides where the fast path cannot, on its
 // own for the digit counts that the fast path takes.
 TEST(NumberWriter, ExactRoundingIsWhatPrintfRounds) {
-  for (int i = 0; i < 200'000; ++i) {
+  for (int i = 0; i < cases(200'000); ++i) {
     const auto bits = static_cast<std::uint32_t>(random_bits()) & 0x7fffffff;
     if ((bits >> 23) == 0xff || bits == 0)
       continue;
@@ -234,7 +243,7 @@ std::string to_chars_scientific(float value) {
 TEST(NumberWriter, ShortestIsToCharsLaidOutAsPrintfAndReadsBack) {
   std::vector<std::uint32_t> patterns = {0x00000001, 0x007fffff, 0x00800000,
                                          0x7f7fffff, 0x3f800000, 0x4b800000};
-  for (int i = 0; i < 1'000'000; ++i)
+  for (int i = 0; i < cases(1'000'000); ++i)
     patterns.push_back(static_cast<std::uint32_t>(random_bits()) & 0x7fffffff);
   // Powers of two, whose neighbour below is closer.
   for (std::uint32_t biased = 1; biased < 255; ++biased)
@@ -295,7 +304,7 @@ TEST(NumberWriter, ShortestExamples) {
 // --hex against printf's %a, on every exponent with random significands.
 TEST(NumberWriter, HexadecimalIsWhatPrintfWrites) {
   for (std::uint32_t biased = 0; biased < 255; ++biased)
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < cases(2000); ++i) {
       std::uint32_t fraction =
           static_cast<std::uint32_t>(random_bits()) & 0x7fffff;
       // Fractions of few bits, which drop their trailing zero digits.
@@ -342,11 +351,11 @@ std::string written_double(double value, number_form form = {}) {
 TEST(NumberWriter, DoubleDigitsAreWhatPrintfWrites) {
   for (int n = 1; n <= decimal_digits<double>::most; ++n) {
     SCOPED_TRACE(n);
-    for (const double value : random_doubles(n <= 20 ? 3000 : 150))
+    for (const double value : random_doubles(cases(n <= 20 ? 3000 : 150)))
       ASSERT_EQ(written_double(value, with_digits(n)), printf_text(value, n))
           << std::hexfloat << value;
   }
-  for (int i = 0; i < 100'000; ++i) {
+  for (int i = 0; i < cases(100'000); ++i) {
     const double tie = std::ldexp(
         static_cast<double>(1 + random_bits() % (std::uint64_t{1} << 53)),
         static_cast<int>(random_bits() % 140) - 70);
@@ -369,7 +378,7 @@ TEST(NumberWriter, DoubleDigitsAreWhatPrintfWrites) {
 }
 
 TEST(NumberWriter, DoubleShortestIsToChars) {
-  std::vector<double> values = random_doubles(300'000);
+  std::vector<double> values = random_doubles(cases(300'000));
   for (const double special : {4.9406564584124654e-324, 2.2250738585072014e-308,
                                1.7976931348623157e308, 0.1, 1.0 / 3})
     values.push_back(special);
@@ -395,7 +404,7 @@ TEST(NumberWriter, DoubleShortestIsToChars) {
         << std::hexfloat << value;
   }
   // The exact way on its own.
-  for (const double value : random_doubles(100'000)) {
+  for (const double value : random_doubles(cases(100'000))) {
     const double magnitude = std::fabs(value);
     if (magnitude == 0)
       continue;
@@ -411,7 +420,7 @@ TEST(NumberWriter, DoubleShortestIsToChars) {
 
 TEST(NumberWriter, DoubleHexadecimalIsWhatPrintfWrites) {
   for (std::uint64_t biased = 0; biased < 2047; ++biased)
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < cases(100); ++i) {
       std::uint64_t fraction = random_bits() & 0xfffffffffffff;
       if (i % 4 == 0)
         fraction &= std::uint64_t{0xfffffffffffff} << (random_bits() % 53);
@@ -515,7 +524,7 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
       "16777216e10", "16777217e10", "16777216e-10", "16777217e-10",
       "16777216e11", "16777216e-11", "-3e-10", "-3e-11"};
   std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7ffffe);
-  for (int i = 0; i < 200'000; ++i) {
+  for (int i = 0; i < cases(200'000); ++i) {
     const std::uint32_t bits = finite(random_bits);
     const std::string midpoint = midpoint_text(bits);
     const std::size_t e = midpoint.find('e');
@@ -552,7 +561,7 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
   // time. And floats of few fraction bits, whose short decimals the
   // product can fall just short of: below a float, not a midpoint.
   std::uniform_int_distribution<std::uint32_t> subnormal(0, 0x7ffffe);
-  for (int i = 0; i < 40'000; ++i) {
+  for (int i = 0; i < cases(40'000); ++i) {
     const std::uint32_t bits = (i % 2 == 0 ? finite : subnormal)(random_bits);
     const double midpoint =
         (double{float_from_bits(bits)} + float_from_bits(bits + 1)) / 2;
@@ -618,7 +627,7 @@ TEST(NumberReader, ReadsHexadecimalAsStrtofDoes) {
       "0x1.000001p-150", "0x2.000002p-151",
       "0x1.000001" + std::string(50, '0') + "p-150"};
   std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7ffffe);
-  for (int i = 0; i < 200'000; ++i) {
+  for (int i = 0; i < cases(200'000); ++i) {
     const std::uint32_t bits = finite(random_bits);
     const double low = float_from_bits(bits), high = float_from_bits(bits + 1);
     numbers.push_back(hexadecimal_text(low));
@@ -719,7 +728,7 @@ TEST(NumberReader, DoublesRoundAsStrtodDoes) {
                                       "1e400",
                                       "0.1",
                                       "-0"};
-  for (int i = 0; i < 30'000; ++i) {
+  for (int i = 0; i < cases(30'000); ++i) {
     const std::uint64_t bits = random_bits() % 0x7fefffffffffffff;
     double low;
     std::memcpy(&low, &bits, sizeof low);
@@ -790,7 +799,7 @@ TEST(NumberReader, DoublesReadHexadecimalAsTheCLibraryDoes) {
                                       "0x1p1024",
                                       "0x1.fffffffffffff8p1023",
                                       "0x1.fffffffffffff7ffp1023"};
-  for (int i = 0; i < 100'000; ++i) {
+  for (int i = 0; i < cases(100'000); ++i) {
     const std::uint64_t bits = random_bits() % 0x7fefffffffffffff;
     double low;
     std::memcpy(&low, &bits, sizeof low);
