@@ -1,7 +1,8 @@
 // binary_format: IEEE 754 single and double precision, each described
-// once by its layout and the sizes that follow from it. The writer and
-// its exact arithmetic take a format as their parameter wherever only
-// these constants differ.
+// once by its layout and the sizes that follow from it. The reader, the
+// writer, their exact arithmetic and the software extended type's
+// conversions take a format as their parameter wherever only these
+// constants differ.
 #pragma once
 
 #include <cfloat>

@@ -20,7 +20,7 @@
 struct number_form {
   enum class style { digits, shortest, hexadecimal };
   style written = style::digits;
-  int digits = 6; // for style::digits, 1 to decimal_digits<>::most
+  int digits = 6; // for style::digits, 1 to the format's exact digits
 };
 
 // Exponents have at least three digits, or at least two when
