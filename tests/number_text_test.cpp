@@ -403,7 +403,7 @@ TEST(NumberWriter, DoubleShortestIsToChars) {
                                 std::max(6, digits.count)))
         << std::hexfloat << value;
   }
-  // The exact way on its own.
+  // The exact way on its own: the same digits, and the same exponent.
   for (const double value : random_doubles(cases(100'000))) {
     const double magnitude = std::fabs(value);
     if (magnitude == 0)
@@ -411,10 +411,15 @@ TEST(NumberWriter, DoubleShortestIsToChars) {
     const unpacked parts = unpack(magnitude);
     const shortest::shortest_decimal exact = shortest::find_exactly<double>(
         shortest::around<double>(parts.significand, parts.exponent));
-    char text[64];
-    std::snprintf(text, sizeof text, "%llue%d",
-                  static_cast<unsigned long long>(exact.digits), exact.last);
-    ASSERT_EQ(std::strtod(text, nullptr), magnitude) << std::hexfloat << value;
+    decimal_digits<double> digits;
+    digits.count = std::snprintf(digits.text, sizeof digits.text, "%llu",
+                                 static_cast<unsigned long long>(exact.digits));
+    digits.point = exact.last + digits.count - 1;
+    char expected[64];
+    const auto end = std::to_chars(expected, expected + sizeof expected,
+                                   magnitude, std::chars_format::scientific);
+    ASSERT_EQ(shortest_scientific(digits), std::string(expected, end.ptr))
+        << std::hexfloat << value;
   }
 }
 
