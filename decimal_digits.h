@@ -132,6 +132,24 @@ template <class Float>
 
 } // namespace decimal_fast
 
+// m * 2^exponent as an integer times 10^decimal_exponent, exactly: the
+// integer m * 2^exponent itself, or, for a negative exponent,
+// m * 5^-exponent times 10^exponent, since 2^-n is 5^n * 10^-n.
+template <int limbs>
+big_unsigned_of<limbs> decimal_integer(std::uint64_t m, int exponent,
+                                       int &decimal_exponent) {
+  static constexpr std::uint32_t powers_of_five[] = {
+      1,     5,      25,      125,     625,      3125,      15625,
+      78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
+  big_unsigned_of<limbs> whole(m);
+  decimal_exponent = exponent < 0 ? exponent : 0;
+  if (exponent >= 0)
+    whole.shift_left(exponent);
+  for (; exponent < 0; exponent += 13)
+    whole.multiply_add(powers_of_five[exponent <= -13 ? 13 : -exponent]);
+  return whole;
+}
+
 // Every decimal digit of significand * 2^exponent, exactly, highest first:
 // `count` of them (trailing zeros dropped), the first of weight 10^point.
 template <class Float> struct exact_expansion {
@@ -146,17 +164,9 @@ template <class Float> struct exact_expansion {
       significand >>= 1;
       ++exponent;
     }
-    // significand * 2^exponent is whole * 10^decimal_exponent, whole an
-    // integer: 2^-n is 5^n * 10^-n.
-    static constexpr std::uint32_t powers_of_five[] = {
-        1,     5,      25,      125,     625,      3125,      15625,
-        78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
-    big_unsigned_of<format::expansion_limbs> whole(significand);
-    const int decimal_exponent = exponent < 0 ? exponent : 0;
-    if (exponent >= 0)
-      whole.shift_left(exponent);
-    for (; exponent < 0; exponent += 13)
-      whole.multiply_add(powers_of_five[exponent <= -13 ? 13 : -exponent]);
+    int decimal_exponent;
+    auto whole = decimal_integer<format::expansion_limbs>(significand, exponent,
+                                                          decimal_exponent);
     count = 0;
     while (!whole.is_zero()) {
       std::uint32_t group = whole.divide(1'000'000'000);

@@ -314,6 +314,25 @@ template <class Text, class Float>
   return true;
 }
 
+// An exponent after its letter, e or p: an optional sign and decimal
+// digits, their value saturated. False where no digit follows.
+template <class Text> bool scan_exponent(Text &text, std::int64_t &exponent) {
+  const bool negative = text.peek() == '-';
+  if (text.peek() == '+' || text.peek() == '-')
+    text.advance();
+  bool has_digits = false;
+  exponent = 0;
+  while (is_digit(text.peek())) {
+    has_digits = true;
+    const std::size_t length = digits_at_hand(text);
+    for (std::size_t i = 0; i < length && exponent < exponent_saturation; ++i)
+      exponent = exponent * 10 + (text.here()[i] - '0');
+    text.advance(length);
+  }
+  exponent = negative ? -exponent : exponent;
+  return has_digits;
+}
+
 inline int hex_digit_value(int byte) {
   if (byte >= '0' && byte <= '9')
     return byte - '0';
@@ -370,18 +389,9 @@ reading scan_hexadecimal(Text &text, bool negative, Float &value) {
   bool complete = has_digits;
   if (complete && (text.peek() == 'p' || text.peek() == 'P')) {
     text.advance();
-    const bool exponent_negative = text.peek() == '-';
-    if (text.peek() == '+' || text.peek() == '-')
-      text.advance();
-    complete = false;
-    std::int64_t written = 0;
-    while (is_digit(text.peek())) {
-      complete = true;
-      if (written < exponent_saturation)
-        written = written * 10 + (text.peek() - '0');
-      text.advance();
-    }
-    move_exponent(exponent_negative ? -written : written);
+    std::int64_t written;
+    complete = scan_exponent(text, written);
+    move_exponent(written);
   }
   if (text.failed())
     return reading::error;
@@ -442,20 +452,9 @@ template <grammar numbers, class Text, class Float>
   bool exponent_complete = true;
   if (has_digits && (byte == 'e' || byte == 'E')) {
     text.advance();
-    byte = text.peek();
-    const bool exponent_negative = byte == '-';
-    if (byte == '+' || byte == '-')
-      text.advance();
-    exponent_complete = false;
-    std::int64_t exponent = 0;
-    while (is_digit(text.peek())) {
-      exponent_complete = true;
-      const std::size_t length = digits_at_hand(text);
-      for (std::size_t i = 0; i < length && exponent < exponent_saturation; ++i)
-        exponent = exponent * 10 + (text.here()[i] - '0');
-      text.advance(length);
-    }
-    number.move_point(exponent_negative ? -exponent : exponent);
+    std::int64_t exponent;
+    exponent_complete = scan_exponent(text, exponent);
+    number.move_point(exponent);
   }
   if (text.failed())
     return reading::error;

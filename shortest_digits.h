@@ -143,22 +143,13 @@ bool find_fast(const neighbourhood &n, shortest_decimal &found) {
   return true;
 }
 
-// The same on the exact values: each m * 2^exponent is an integer, or,
-// for a negative exponent, m * 5^-exponent times 10^exponent.
+// The same on the exact values, as integers times one power of ten.
 template <class Float> shortest_decimal find_exactly(const neighbourhood &n) {
   using integer = big_unsigned_of<binary_format<Float>::expansion_limbs>;
-  const int decimal_exponent = n.exponent < 0 ? n.exponent : 0;
+  int decimal_exponent;
   const auto exact = [&](std::uint64_t m) {
-    integer x(m);
-    if (n.exponent >= 0)
-      x.shift_left(n.exponent);
-    for (int i = n.exponent; i < 0; i += 13) {
-      std::uint32_t power_of_five = 1; // 5^13 < 2^32
-      for (int j = i; j < 0 && j < i + 13; ++j)
-        power_of_five *= 5;
-      x.multiply_add(power_of_five);
-    }
-    return x;
+    return decimal_integer<binary_format<Float>::expansion_limbs>(
+        m, n.exponent, decimal_exponent);
   };
   digit_dropping<integer> d;
   d.below = exact(n.below);

@@ -68,18 +68,6 @@ number_form with_digits(int n) { return {number_form::style::digits, n}; }
 const number_form shortest_form{number_form::style::shortest, 6};
 const number_form hexadecimal_form{number_form::style::hexadecimal, 6};
 
-// A positive finite float as the writer takes it apart.
-struct float_parts {
-  std::uint32_t significand;
-  int exponent;
-};
-
-float_parts parts_of(std::uint32_t bits) {
-  const int biased = static_cast<int>(bits >> 23 & 0xff);
-  return {(bits & 0x7fffff) | (biased != 0 ? 1u << 23 : 0),
-          (biased != 0 ? biased : 1) - 150};
-}
-
 // The significant digits of a float's exact value, all of them.
 int exact_digit_count(float value) {
   char text[256];
@@ -200,7 +188,7 @@ TEST(NumberWriter, ExactRoundingIsWhatPrintfRounds) {
       continue;
     const int n =
         1 + static_cast<int>(random_bits() % decimal_fast::most_digits);
-    const float_parts parts = parts_of(bits);
+    const unpacked parts = unpack(float_from_bits(bits));
     decimal_digits<float> digits;
     round_exactly(parts.significand, parts.exponent, n, digits);
     char expected[64];
@@ -252,7 +240,7 @@ TEST(NumberWriter, ShortestIsToCharsLaidOutAsPrintfAndReadsBack) {
     if ((bits >> 23) == 0xff || bits == 0)
       continue;
     const float value = float_from_bits(bits);
-    const float_parts parts = parts_of(bits);
+    const unpacked parts = unpack(float_from_bits(bits));
     const std::string expected = to_chars_scientific(value);
     decimal_digits<float> digits;
     shortest_digits(parts.significand, parts.exponent, digits);

@@ -38,10 +38,9 @@ bool check_range(std::uint64_t first, std::uint64_t count,
     if (magnitude == 0) {
       *end++ = '0';
     } else {
-      const int biased = static_cast<int>(magnitude >> 23);
+      const unpacked parts = unpack(value);
       decimal_digits<float> digits;
-      shortest_digits((magnitude & 0x7fffff) | (biased != 0 ? 1u << 23 : 0),
-                      (biased != 0 ? biased : 1) - 150, digits);
+      shortest_digits(parts.significand, parts.exponent, digits);
       // The digits in to_chars's scientific form: "-1.5e-45", "1e+00".
       char own[32], expected[32];
       char *own_end = own;
