@@ -62,8 +62,8 @@ inline void skip_line(standard_input &in) {
 // Reads a, b and c from a line that `in` stands at the start of, up to
 // its end or to the first thing wrong, and leaves the rest of it. False
 // for a blank line.
-template <class Text>
-bool read_coefficients(Text &in, float *const (&coefficients)[3],
+template <class Text, class Float>
+bool read_coefficients(Text &in, Float *const (&coefficients)[3],
                        line_reading &line) {
   static constexpr char names[] = {'a', 'b', 'c'};
   line = {reading::number, 'a'};
@@ -99,8 +99,9 @@ bool read_coefficients(Text &in, float *const (&coefficients)[3],
 // input; a failed read is a line whose outcome is `error`. A line that is
 // at hand whole is read from memory; one that is not, from standard input
 // as it comes, in the same memory whatever its length.
-inline bool read_line(float *const (&coefficients)[3], long long &line_number,
-                      line_reading &line) {
+template <class Float>
+bool read_line(Float *const (&coefficients)[3], long long &line_number,
+               line_reading &line) {
   standard_input in;
   for (;;) {
     if (in.peek() == no_byte) {

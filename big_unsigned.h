@@ -151,9 +151,3 @@ private:
       --size;
   }
 };
-
-// For the reader's exact conversion and the correctly rounded roots of
-// single precision: the largest number formed is below 2^1120, the square
-// of a sum of products in accurate_roots.h; a shift needs one limb beyond
-// its result.
-using big_unsigned = big_unsigned_of<40>;

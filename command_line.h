@@ -2,7 +2,8 @@
 // after the coefficients, each at most once; "--" ends them. An argument
 // that begins with "-" is an option unless a digit or a full stop follows
 // the "-", so that negative coefficients need no "--". At most one of
-// --digits N, --shortest and --hex says how the roots are written.
+// --digits N, --shortest and --hex says how the roots are written; N may
+// go up to a value's most digits in the format of the run.
 #pragma once
 
 #include "number_writer.h"
@@ -11,6 +12,7 @@
 
 struct command_line {
   bool accurate = false, complex = false, batch = false;
+  bool double_precision = false;
   bool help = false, version = false;
   number_form form;
   const char *form_option = nullptr; // the option that chose the form
@@ -21,11 +23,11 @@ struct command_line {
   const char *error[5] = {};
 };
 
-// N of --digits N: a whole number from 1 to decimal_digits<float>::most, or 0.
-inline int digit_count(const char *text) {
+// N of --digits N: a whole number from 1 to `most`, or 0.
+inline int digit_count(const char *text, int most) {
   int count = 0;
   for (; *text >= '0' && *text <= '9'; ++text)
-    if ((count = count * 10 + (*text - '0')) > decimal_digits<float>::most)
+    if ((count = count * 10 + (*text - '0')) > most)
       return 0;
   return *text == '\0' ? count : 0;
 }
@@ -62,14 +64,13 @@ inline command_line read_command_line(int argc, char **argv) {
     options.form_option = option;
     options.form = form;
   };
+  // N is checked once the format is known.
+  const char *digits = nullptr;
   const auto choose_digits = [&](const char *count) {
-    const int n = count != nullptr ? digit_count(count) : 0;
     if (count == nullptr)
       refuse("blad: --digits wymaga liczby cyfr (zobacz: quadratic --help)");
-    else if (n == 0)
-      refuse("blad: liczba cyfr \"", count,
-             "\" nie jest od 1 do 112 (zobacz: quadratic --help)");
-    choose_form("--digits", {number_form::style::digits, n != 0 ? n : 6});
+    digits = count;
+    choose_form("--digits", {number_form::style::digits, 6});
   };
   // --help and --version stand alone.
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
@@ -88,10 +89,12 @@ inline command_line read_command_line(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     const char *argument = argv[i];
     if (!options_ended && is_option(argument)) {
-      bool *flag = std::strcmp(argument, "--accurate") == 0  ? &options.accurate
-                   : std::strcmp(argument, "--complex") == 0 ? &options.complex
-                   : std::strcmp(argument, "--batch") == 0   ? &options.batch
-                                                             : nullptr;
+      bool *flag =
+          std::strcmp(argument, "--accurate") == 0  ? &options.accurate
+          : std::strcmp(argument, "--complex") == 0 ? &options.complex
+          : std::strcmp(argument, "--double") == 0  ? &options.double_precision
+          : std::strcmp(argument, "--batch") == 0   ? &options.batch
+                                                    : nullptr;
       if (std::strcmp(argument, "--") == 0)
         options_ended = true;
       else if (std::strcmp(argument, "--digits") == 0)
@@ -115,6 +118,15 @@ inline command_line read_command_line(int argc, char **argv) {
         options.coefficients[options.coefficient_count] = argument;
       ++options.coefficient_count;
     }
+  }
+  if (digits != nullptr) {
+    const bool in_double = options.double_precision;
+    options.form.digits = digit_count(
+        digits, in_double ? decimal_digits<double>::most
+                          : decimal_digits<float>::most);
+    if (options.form.digits == 0)
+      refuse("blad: liczba cyfr \"", digits, "\" nie jest od 1 do ",
+             in_double ? "767" : "112", " (zobacz: quadratic --help)");
   }
   if (options.coefficient_count != 0 && options.coefficient_count != 3)
     refuse("blad: potrzebne sa trzy wspolczynniki albo zaden "

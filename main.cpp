@@ -2,15 +2,17 @@
 // over the complex numbers. It asks for a, b and c (the dialogue), takes
 // them as arguments, or reads a batch of equations, one a line.
 // Coefficients, discriminant and roots are stored in IEEE single
-// precision; every intermediate is carried in the x87 extended format, so
-// a given input always gives the same bytes on every platform. With
-// --accurate, the roots are instead the exact ones, each rounded once.
+// precision, or with --double in double precision; every intermediate is
+// carried in the x87 extended format, so a given input always gives the
+// same bytes on every platform. With --accurate, the roots are instead
+// the exact ones, each rounded once.
 // A root is written as %g writes it, or, as asked, with N digits, the
 // shortest digits that read back, or in hexadecimal.
 
 #include "accurate_roots.h"
 #include "batch_input.h"
 #include "command_line.h"
+#include "extended.h"
 #include "number_reader.h"
 #include "number_writer.h"
 #include "output.h"
@@ -21,23 +23,19 @@
 #include <cstring>
 #include <limits>
 
-static_assert(std::numeric_limits<float>::is_iec559,
-              "quadratic needs IEEE 754 single precision for float");
+static_assert(std::numeric_limits<float>::is_iec559 &&
+                  std::numeric_limits<double>::is_iec559,
+              "quadratic needs IEEE 754 single and double precision");
 
-// The format of every intermediate: the hardware's where long double is
-// the x87 extended format, the program's own type elsewhere. A float
-// widened to it is exact. On Windows the runtime that starts the process
-// may set the x87 unit to 53 bits, so the program's own type serves there.
-#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 &&                            \
-    !QUADRATIC_SOFT_EXTENDED && !defined(_WIN32)
-using extended = long double;
-#else
-#include "soft_extended.h"
-using extended = soft_extended;
-#endif
-using std::sqrt; // long double's; the soft type's is found beside it
 
-float a = 0, b = 0, c = 0, delta = 0, x1 = 0, x2 = 0;
+// The equation and what solving it found, stored in the format that the
+// run works in: float, or double with --double.
+template <class Float> Float a = 0;
+template <class Float> Float b = 0;
+template <class Float> Float c = 0;
+template <class Float> Float delta = 0;
+template <class Float> Float x1 = 0;
+template <class Float> Float x2 = 0;
 
 static const char not_quadratic[] =
     "a jest rowne 0. to nie jest rownanie kwadratowe.";
@@ -71,7 +69,7 @@ static const char read_error[] =
 // Reads one coefficient of the dialogue. One that cannot be read ends the
 // run with a message: going on with a stand-in value would report a
 // result for an equation nobody typed.
-static bool read_coefficient(float &coefficient, char name) {
+template <class Float> bool read_coefficient(Float &coefficient, char name) {
   const reading outcome = read_number(coefficient);
   if (outcome == reading::number)
     return true;
@@ -85,73 +83,76 @@ static bool read_coefficient(float &coefficient, char name) {
   return false;
 }
 
-// The default arithmetic. The discriminant is formed in the extended
-// format and rounded to single precision once, when stored; the outcome
-// is chosen on delta. Each root is formed in the extended format and
-// rounded once, when stored.
-static roots solve_in_extended(bool complex) {
+// The default arithmetic. The coefficients widen exactly to the extended
+// format, where the discriminant is formed and then rounded once, when
+// stored in delta; the outcome is chosen on delta. Each root is formed in
+// the extended format and rounded once, when stored.
+template <class Float> roots solve_in_extended(bool complex) {
+  const extended wide_a{a<Float>}, wide_b{b<Float>}, wide_c{c<Float>};
   const extended wide_delta =
-      extended{b} * extended{b} - (extended{4.0f} * extended{a}) * extended{c};
-  delta = static_cast<float>(wide_delta);
+      wide_b * wide_b - (extended{Float{4}} * wide_a) * wide_c;
+  delta<Float> = static_cast<Float>(wide_delta);
 
-  const extended two_a = extended{a} + extended{a};
-  if (delta > 0 && std::isinf(delta)) {
+  const extended two_a = wide_a + wide_a;
+  if (delta<Float> > 0 && std::isinf(delta<Float>)) {
     // delta overflowed, but the roots need not have: take them from
     // the extended discriminant, and get the root that would suffer
     // cancellation from the product of the roots, c / a.
     const extended s = sqrt(wide_delta);
-    if (b >= 0) {
-      const extended wide_x1 = (-extended{b} - s) / two_a;
-      x1 = static_cast<float>(wide_x1);
-      x2 = static_cast<float>(extended{c} / (extended{a} * wide_x1));
+    if (b<Float> >= 0) {
+      const extended wide_x1 = (-wide_b - s) / two_a;
+      x1<Float> = static_cast<Float>(wide_x1);
+      x2<Float> = static_cast<Float>(wide_c / (wide_a * wide_x1));
     } else {
-      const extended wide_x2 = (s - extended{b}) / two_a;
-      x2 = static_cast<float>(wide_x2);
-      x1 = static_cast<float>(extended{c} / (extended{a} * wide_x2));
+      const extended wide_x2 = (s - wide_b) / two_a;
+      x2<Float> = static_cast<Float>(wide_x2);
+      x1<Float> = static_cast<Float>(wide_c / (wide_a * wide_x2));
     }
     return roots::two;
   }
-  if (delta > 0) {
-    const extended s = sqrt(extended{delta});
-    x1 = static_cast<float>((-extended{b} - s) / two_a);
-    x2 = static_cast<float>((s - extended{b}) / two_a);
+  if (delta<Float> > 0) {
+    const extended s = sqrt(extended{delta<Float>});
+    x1<Float> = static_cast<Float>((-wide_b - s) / two_a);
+    x2<Float> = static_cast<Float>((s - wide_b) / two_a);
     return roots::two;
   }
-  if (delta == 0) {
-    x1 = static_cast<float>(-extended{b} / two_a);
+  if (delta<Float> == 0) {
+    x1<Float> = static_cast<Float>(-wide_b / two_a);
     return roots::one;
   }
   if (!complex)
     return roots::none;
   // Where delta overflowed to -inf, the extended discriminant serves.
   const extended minus_delta =
-      std::isinf(delta) ? -wide_delta : -extended{delta};
-  x1 = static_cast<float>(-extended{b} / two_a);
-  x2 = static_cast<float>(sqrt(minus_delta) / two_a);
+      std::isinf(delta<Float>) ? -wide_delta : -extended{delta<Float>};
+  x1<Float> = static_cast<Float>(-wide_b / two_a);
+  x2<Float> = static_cast<Float>(sqrt(minus_delta) / two_a);
   return roots::complex_pair;
 }
 
-static roots solve(const command_line &options) {
+template <class Float> roots solve(const command_line &options) {
   if (options.accurate)
-    return accurate::solve(a, b, c, x1, x2, options.complex);
-  return solve_in_extended(options.complex);
+    return accurate::solve(a<Float>, b<Float>, c<Float>, x1<Float>, x2<Float>,
+                           options.complex);
+  return solve_in_extended<Float>(options.complex);
 }
 
 // Writes what solve() found, each number in the form asked for. The
 // dialogue ends "brak rozwiazan" without a newline; the other runs write
 // whole lines.
-static void write_roots(roots found, bool whole_line, const number_form &form) {
+template <class Float>
+void write_roots(roots found, bool whole_line, const number_form &form) {
   switch (found) {
   case roots::two:
     output::text("x1 = ");
-    write_number(x1, form);
+    write_number(x1<Float>, form);
     output::text(" v x2 = ");
-    write_number(x2, form);
+    write_number(x2<Float>, form);
     output::text("\n");
     return;
   case roots::one:
     output::text("x = ");
-    write_number(x1, form);
+    write_number(x1<Float>, form);
     output::text("\n");
     return;
   case roots::none:
@@ -162,8 +163,9 @@ static void write_roots(roots found, bool whole_line, const number_form &form) {
   case roots::complex_pair: {
     // x1 is the root with -i*sqrt(-delta)/2a: it carries the sign that x2
     // does not. A zero real part is written 0, whatever its sign.
-    const bool negative_a = std::signbit(x2);
-    const float real = x1 == 0 ? 0.0f : x1, imaginary = std::fabs(x2);
+    const bool negative_a = std::signbit(x2<Float>);
+    const Float real = x1<Float> == 0 ? 0 : x1<Float>;
+    const Float imaginary = std::fabs(x2<Float>);
     for (const char *root : {"x1 = ", " v x2 = "}) {
       output::text(root);
       write_number(real, form);
@@ -178,13 +180,13 @@ static void write_roots(roots found, bool whole_line, const number_form &form) {
 }
 
 // The answer to a, b and c as one line: the refusal when a is zero.
-static void write_answer_line(const command_line &options) {
-  if (a == 0) {
+template <class Float> void write_answer_line(const command_line &options) {
+  if (a<Float> == 0) {
     output::text(not_quadratic);
     output::text("\n");
     return;
   }
-  write_roots(solve(options), true, options.form);
+  write_roots<Float>(solve<Float>(options), true, options.form);
 }
 
 // Output is buffered: only a flush tells whether it arrived, and a run
@@ -198,8 +200,8 @@ static int finish(int status = 0) {
 
 // quadratic A B C: the answer alone, and nothing read. All three are
 // checked, also when a is zero.
-static int solve_arguments(const command_line &options) {
-  float *const coefficients[] = {&a, &b, &c};
+template <class Float> int solve_arguments(const command_line &options) {
+  Float *const coefficients[] = {&a<Float>, &b<Float>, &c<Float>};
   for (int i = 0; i < 3; ++i) {
     const reading outcome =
         number_from_text(options.coefficients[i], *coefficients[i]);
@@ -210,15 +212,15 @@ static int solve_arguments(const command_line &options) {
       return 1;
     }
   }
-  write_answer_line(options);
+  write_answer_line<Float>(options);
   return finish();
 }
 
 // quadratic --batch: a line of output for every line of input that is
 // not blank. A line that cannot be solved gets its error as its output
 // line, and with its number on standard error; the batch goes on.
-static int solve_batch(const command_line &options) {
-  float *const coefficients[] = {&a, &b, &c};
+template <class Float> int solve_batch(const command_line &options) {
+  Float *const coefficients[] = {&a<Float>, &b<Float>, &c<Float>};
   long long line_number = 0;
   int status = 0;
   batch::line_reading line;
@@ -228,7 +230,7 @@ static int solve_batch(const command_line &options) {
       return 1;
     }
     if (line.outcome == reading::number) {
-      write_answer_line(options);
+      write_answer_line<Float>(options);
     } else {
       const problem p = problem_with(line.outcome);
       const char name[] = {line.coefficient, '\0'};
@@ -243,6 +245,32 @@ static int solve_batch(const command_line &options) {
       break;
   }
   return finish(status);
+}
+
+// The batch, the arguments or the dialogue, in the format of the run.
+template <class Float> int run(const command_line &options) {
+  if (options.batch)
+    return solve_batch<Float>(options);
+  if (options.coefficient_count == 3)
+    return solve_arguments<Float>(options);
+
+  // The dialogue.
+  output::text("Podaj wspolczynniki:\n"
+               "a=");
+  if (!read_coefficient(a<Float>, 'a'))
+    return 1;
+  if (a<Float> == 0) {
+    output::text(not_quadratic);
+    return finish();
+  }
+  output::text("b=");
+  if (!read_coefficient(b<Float>, 'b'))
+    return 1;
+  output::text("c=");
+  if (!read_coefficient(c<Float>, 'c'))
+    return 1;
+  write_roots<Float>(solve<Float>(options), false, options.form);
+  return finish();
 }
 
 static const char help[] =
@@ -290,26 +318,7 @@ int main(int argc, char **argv) {
     output::text(version);
     return finish();
   }
-  if (options.batch)
-    return solve_batch(options);
-  if (options.coefficient_count == 3)
-    return solve_arguments(options);
-
-  // The dialogue.
-  output::text("Podaj wspolczynniki:\n"
-               "a=");
-  if (!read_coefficient(a, 'a'))
-    return 1;
-  if (a == 0) {
-    output::text(not_quadratic);
-    return finish();
-  }
-  output::text("b=");
-  if (!read_coefficient(b, 'b'))
-    return 1;
-  output::text("c=");
-  if (!read_coefficient(c, 'c'))
-    return 1;
-  write_roots(solve(options), false, options.form);
-  return finish();
+  if (options.double_precision)
+    return run<double>(options);
+  return run<float>(options);
 }

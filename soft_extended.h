@@ -48,6 +48,30 @@ struct soft_extended {
   friend soft_extended operator/(soft_extended x, soft_extended y);
   friend soft_extended sqrt(soft_extended x); // of x >= 0
 
+  // magnitude * 2^exponent rounded once.
+  static soft_extended from_integer(uint128 magnitude, int exponent) {
+    if (magnitude == 0)
+      return {false, 0, 0};
+    return rounded(false, exponent, magnitude);
+  }
+
+  // Zeros of either sign are equal; otherwise the significand's top bit is
+  // set, so sign, exponent and significand order values as they read.
+  friend bool operator==(soft_extended x, soft_extended y) {
+    return (x.significand == 0 && y.significand == 0) ||
+           (x.negative == y.negative && x.exponent == y.exponent &&
+            x.significand == y.significand);
+  }
+  friend bool operator<(soft_extended x, soft_extended y) {
+    if (x.significand == 0 || y.significand == 0 || x.negative != y.negative)
+      return (x.significand != 0 && x.negative) ||
+             (y.significand != 0 && !y.negative);
+    const bool smaller_magnitude =
+        x.exponent != y.exponent ? x.exponent < y.exponent
+                                 : x.significand < y.significand;
+    return smaller_magnitude != x.negative && !(x == y);
+  }
+
 private:
   using wide = uint128;
   static constexpr std::uint64_t half = std::uint64_t{1} << 63;

@@ -1,6 +1,6 @@
-// The correctly rounded roots, real and complex, against an independent
-// exact computation (exact_roots.h), on generated equations of the kinds
-// that are hard to get right.
+// The correctly rounded roots, real and complex, of floats and of doubles,
+// against an independent exact computation (exact_roots.h), on generated
+// equations of the kinds that are hard to get right.
 
 #include "accurate_roots.h"
 #include "exact_roots.h"
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -24,143 +25,154 @@ using exact_roots::bits_of;
 using exact_roots::Expected;
 using exact_roots::expected_solution;
 
-float float_from_bits(std::uint32_t bits) {
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-class Generator {
+// Generated values of one format; exponents are given as the format's
+// range allows.
+template <class Float> class Generator {
 public:
+  using limits = std::numeric_limits<Float>;
+  static constexpr int digits = limits::digits;
+  static constexpr int greatest = limits::max_exponent - 1; // of the top bit
+  static constexpr int least = exact_roots::least_exponent<Float>;
+
   std::uint64_t bits() { return engine(); }
   int between(int low, int high) {
     return low +
            static_cast<int>(bits() % static_cast<unsigned>(high - low + 1));
   }
-  float sign() { return bits() & 1 ? -1.0f : 1.0f; }
-  // A float with a random significand and the given power of two.
-  float scaled_random(int exponent) {
-    const float significand =
-        1.0f + static_cast<float>(bits() >> 41) * 0x1p-23f;
+  Float sign() { return bits() & 1 ? -1 : 1; }
+  // A value with a random significand and the given power of two.
+  Float scaled_random(int exponent) {
+    const Float significand =
+        1 + std::ldexp(static_cast<Float>(bits() >> (65 - digits)), 1 - digits);
     return sign() * std::ldexp(significand, exponent);
   }
-  // Any finite float.
-  float any() {
-    std::uint32_t pattern = static_cast<std::uint32_t>(bits());
-    if ((pattern & 0x7f800000) == 0x7f800000)
-      pattern ^= 0x40000000;
-    return float_from_bits(pattern);
+  // Any finite value.
+  Float any() {
+    for (;;) {
+      auto pattern = static_cast<decltype(bits_of(Float{}))>(bits());
+      Float value;
+      std::memcpy(&value, &pattern, sizeof value);
+      if (std::isfinite(value))
+        return value;
+    }
   }
   // A small integer times a power of two.
-  float small(int bits_count, int low, int high) {
+  Float small(int bits_count, int low, int high) {
     return sign() *
-           std::ldexp(static_cast<float>(between(1, (1 << bits_count) - 1)),
+           std::ldexp(static_cast<Float>(between(1, (1 << bits_count) - 1)),
                       between(low, high));
+  }
+  // An odd whole number of digits - 1 bits at most.
+  Float odd() {
+    return static_cast<Float>(2 * (bits() >> (66 - digits)) + 1);
   }
 
 private:
   std::mt19937_64 engine{20261216};
 };
 
-struct Coefficients {
-  float a, b, c;
+template <class Float> struct Coefficients {
+  Float a, b, c;
 };
 
-const std::vector<
-    std::pair<const char *, std::function<Coefficients(Generator &)>>>
-    kinds = {{"one root far smaller than the other",
-              [](Generator &g) {
-                return Coefficients{g.scaled_random(g.between(-20, 20)),
-                                    g.scaled_random(g.between(10, 60)),
-                                    g.scaled_random(g.between(-20, 20))};
-              }},
-             {"two roots a few units apart",
-              [](Generator &g) {
-                const float r1 = g.scaled_random(g.between(-40, 40));
-                float r2 = r1;
-                for (int i = g.between(0, 8); i > 0; --i)
-                  r2 = std::nextafter(r2, INFINITY);
-                const float a = g.scaled_random(g.between(-30, 30));
-                const double sum = static_cast<double>(r1) + r2,
-                             product = static_cast<double>(r1) * r2;
-                return Coefficients{a, static_cast<float>(-a * sum),
-                                    static_cast<float>(a * product)};
-              }},
-             {"exact rational roots, double ones among them",
-              [](Generator &g) {
-                // (m x - u)(n x - v), all short and of like scale, so that
-                // every coefficient is exact; m = n and u = v make a double
-                // root.
-                const float m = g.small(5, -2, 2), u = g.small(8, -3, 3);
-                const bool twice = g.between(0, 3) == 0;
-                const float n = twice ? m : g.small(5, -2, 2);
-                const float v = twice ? u : g.small(8, -3, 3);
-                return Coefficients{m * n, -(m * v + n * u), u * v};
-              }},
-             {"roots beyond single precision, or below it",
-              [](Generator &g) {
-                if (g.bits() & 1) // a tiny: one root is about -b/a
-                  return Coefficients{g.scaled_random(g.between(-149, -100)),
-                                      g.scaled_random(g.between(-30, 30)),
-                                      g.scaled_random(g.between(-30, 30))};
-                // c tiny against b: one root is about -c/b
-                return Coefficients{g.scaled_random(g.between(-10, 10)),
-                                    g.scaled_random(g.between(0, 40)),
-                                    g.scaled_random(g.between(-149, -110))};
-              }},
-             {"roots exactly on a rounding midpoint",
-              [](Generator &g) {
-                // -b/a is an odd multiple of 2^-150, halfway between two
-                // subnormals, when a is 2 and b an odd subnormal.
-                const float odd =
-                    static_cast<float>(2 * g.between(0, 1 << 22) + 1);
-                return Coefficients{2 * g.sign(),
-                                    g.sign() * std::ldexp(odd, -149), 0.0f};
-              }},
-             {"discriminants beyond single precision",
-              [](Generator &g) {
-                return Coefficients{g.scaled_random(g.between(-149, 127)),
-                                    g.scaled_random(g.between(64, 127)),
-                                    g.scaled_random(g.between(-149, 127))};
-              }},
-             {"complex roots whose real part lies on a rounding midpoint",
-              [](Generator &g) {
-                // -b/2a is an odd multiple of 2^-150 when a is 1 and b an
-                // odd subnormal; c of a's sign makes the discriminant
-                // negative.
-                const float odd =
-                    static_cast<float>(2 * g.between(0, 1 << 22) + 1);
-                const float a = g.sign();
-                return Coefficients{
-                    a, g.sign() * std::ldexp(odd, -149),
-                    a * std::fabs(g.scaled_random(g.between(-149, 20)))};
-              }},
-             {"complex roots with a subnormal imaginary part",
-              [](Generator &g) {
-                // sqrt(-D)/2a is about sqrt(c/a), far below 2^-126.
-                const float a = g.scaled_random(g.between(100, 127));
-                const float c = g.scaled_random(g.between(-149, -120));
-                return Coefficients{a, g.scaled_random(g.between(-80, -40)),
-                                    (a < 0) == (c < 0) ? c : -c};
-              }},
-             {"any coefficients", [](Generator &g) {
-                return Coefficients{g.any(), g.any(), g.any()};
-              }}};
+template <class Float>
+using Kinds = std::vector<std::pair<
+    const char *, std::function<Coefficients<Float>(Generator<Float> &)>>>;
 
-constexpr int cases_per_kind = 100'000;
+template <class Float> Kinds<Float> kinds() {
+  using G = Generator<Float>;
+  using C = Coefficients<Float>;
+  constexpr int greatest = G::greatest, least = G::least;
+  return {{"one root far smaller than the other",
+           [](G &g) {
+             return C{g.scaled_random(g.between(-20, 20)),
+                      g.scaled_random(g.between(10, greatest / 2)),
+                      g.scaled_random(g.between(-20, 20))};
+           }},
+          {"two roots a few units apart",
+           [](G &g) {
+             const Float r1 = g.scaled_random(g.between(-40, 40));
+             Float r2 = r1;
+             for (int i = g.between(0, 8); i > 0; --i)
+               r2 = std::nextafter(r2, INFINITY);
+             const Float a = g.scaled_random(g.between(-30, 30));
+             // The sum and the product, rounded once from the exact ones.
+             const long double sum = static_cast<long double>(r1) + r2,
+                               product = static_cast<long double>(r1) * r2;
+             return C{a, static_cast<Float>(-a * sum),
+                      static_cast<Float>(a * product)};
+           }},
+          {"exact rational roots, double ones among them",
+           [](G &g) {
+             // (m x - u)(n x - v), all short and of like scale, so that
+             // every coefficient is exact; m = n and u = v make a double
+             // root.
+             const Float m = g.small(5, -2, 2), u = g.small(8, -3, 3);
+             const bool twice = g.between(0, 3) == 0;
+             const Float n = twice ? m : g.small(5, -2, 2);
+             const Float v = twice ? u : g.small(8, -3, 3);
+             return C{m * n, -(m * v + n * u), u * v};
+           }},
+          {"roots beyond the format, or below it",
+           [](G &g) {
+             if (g.bits() & 1) // a tiny: one root is about -b/a
+               return C{g.scaled_random(g.between(least, least + 49)),
+                        g.scaled_random(g.between(-30, 30)),
+                        g.scaled_random(g.between(-30, 30))};
+             // c tiny against b: one root is about -c/b
+             return C{g.scaled_random(g.between(-10, 10)),
+                      g.scaled_random(g.between(0, 40)),
+                      g.scaled_random(g.between(least, least + 39))};
+           }},
+          {"roots exactly on a rounding midpoint",
+           [](G &g) {
+             // -b/a is an odd multiple of half the least subnormal, halfway
+             // between two subnormals, when a is 2 and b an odd subnormal.
+             return C{2 * g.sign(), g.sign() * std::ldexp(g.odd(), least),
+                      0};
+           }},
+          {"discriminants beyond the format",
+           [](G &g) {
+             return C{g.scaled_random(g.between(least, greatest)),
+                      g.scaled_random(g.between(greatest / 2, greatest)),
+                      g.scaled_random(g.between(least, greatest))};
+           }},
+          {"complex roots whose real part lies on a rounding midpoint",
+           [](G &g) {
+             // -b/2a is an odd multiple of half the least subnormal when a
+             // is 1 and b an odd subnormal; c of a's sign makes the
+             // discriminant negative.
+             const Float a = g.sign();
+             return C{a, g.sign() * std::ldexp(g.odd(), least),
+                      a * std::fabs(g.scaled_random(g.between(least, 20)))};
+           }},
+          {"complex roots with a subnormal imaginary part",
+           [](G &g) {
+             // sqrt(-D)/2a is about sqrt(c/a), far below the normal range.
+             const Float a = g.scaled_random(g.between(greatest - 27, greatest));
+             const Float c = g.scaled_random(g.between(least, least + 29));
+             return C{a,
+                      g.scaled_random(
+                          g.between(-greatest * 5 / 8, -greatest * 5 / 16)),
+                      (a < 0) == (c < 0) ? c : -c};
+           }},
+          {"any coefficients", [](G &g) {
+             return C{g.any(), g.any(), g.any()};
+           }}};
+}
 
-TEST(AccurateRoots, AreTheExactRootsRoundedOnce) {
-  Generator generator;
-  for (const auto &[kind, generate] : kinds) {
+template <class Float> void expect_exact_roots_rounded_once(int cases_per_kind) {
+  Generator<Float> generator;
+  for (const auto &[kind, generate] : kinds<Float>()) {
     SCOPED_TRACE(kind);
     std::map<roots, int> outcomes;
     for (int i = 0; i < cases_per_kind; ++i) {
-      const Coefficients k = generate(generator);
+      const Coefficients<Float> k = generate(generator);
       if (k.a == 0 || !std::isfinite(k.b) || !std::isfinite(k.c))
         continue;
-      float x1 = 0, x2 = 0;
+      Float x1 = 0, x2 = 0;
       const roots found = accurate::solve(k.a, k.b, k.c, x1, x2, true);
-      const Expected expected = expected_solution(k.a, k.b, k.c);
+      const Expected<Float> expected = expected_solution(k.a, k.b, k.c);
       ++outcomes[expected.found];
       const auto shown = [&] {
         return testing::Message()
@@ -179,10 +191,10 @@ TEST(AccurateRoots, AreTheExactRootsRoundedOnce) {
             << shown();
       }
       if (found == roots::two) {
-        // The exact comparisons settle the root from a proposal a few
-        // units off, on either side, as well.
-        const accurate::equation e = accurate::exact_equation(k.a, k.b, k.c);
-        float off = expected.x1;
+        // The exact comparisons settle the root from a start a few units
+        // off, on either side, as well.
+        const auto e = accurate::exact_equation(k.a, k.b, k.c);
+        Float off = expected.x1;
         for (int step = generator.between(-3, 3); step != 0;
              step += step > 0 ? -1 : 1)
           off = std::nextafter(off, step > 0 ? INFINITY : -INFINITY);
@@ -199,6 +211,14 @@ TEST(AccurateRoots, AreTheExactRootsRoundedOnce) {
       EXPECT_GT(outcomes[roots::complex_pair], cases_per_kind / 2);
     }
   }
+}
+
+TEST(AccurateRoots, AreTheExactRootsRoundedOnce) {
+  expect_exact_roots_rounded_once<float>(100'000);
+}
+
+TEST(AccurateRoots, AreTheExactRootsRoundedOnceInDoublePrecision) {
+  expect_exact_roots_rounded_once<double>(60'000);
 }
 
 // Roots closer to a midpoint than double precision comes to them: with
@@ -220,14 +240,65 @@ TEST(AccurateRoots, SettleRootsCloserToAMidpointThanTheProposals) {
       for (float sign : {-1.0f, 1.0f}) {
         const float c = sign * std::ldexp(k.c, 50 + 2 * scale);
         float x1 = 0, x2 = 0;
-        const roots found = accurate::solve(k.a, 0, c, x1, x2, true);
-        const Expected expected = expected_solution(k.a, 0, c);
+        const roots found = accurate::solve(k.a, 0.0f, c, x1, x2, true);
+        const Expected<float> expected = expected_solution(k.a, 0.0f, c);
         SCOPED_TRACE(testing::Message()
                      << std::hexfloat << "a = " << k.a << ", c = " << c);
         ASSERT_EQ(found, expected.found);
         EXPECT_EQ(bits_of(x1), bits_of(expected.x1));
         EXPECT_EQ(bits_of(x2), bits_of(expected.x2));
       }
+}
+
+// The same for doubles, whose proposals come within 2^-61.6 of their
+// roots: with a * M^2 = C * 2^k + r for an odd M from 2^53 to 2^54 (a
+// midpoint between two doubles), a of 10 bits, C of 53 bits and |r| below
+// 2^(k - 9), the roots of a*x^2 - C*2^k = 0 lie within 2^-62 of +-M,
+// relative to it; scaled by 4^s, those of c = C*2^(k+2s) within as much of
+// +-M*2^s. With c of a's sign, so do the imaginary parts. Such equations
+// are searched for here.
+TEST(AccurateRoots, SettleDoubleRootsCloserToAMidpointThanTheProposals) {
+  std::mt19937_64 engine{20261217};
+  int found_equations = 0;
+  for (int tries = 0; found_equations < 12 && tries < 1'000'000; ++tries) {
+    const double a = static_cast<double>(512 + engine() % 512);
+    const mpz_class M = mpz_class(static_cast<double>(
+                            (engine() >> 11) | std::uint64_t{1} << 53)) * 2 + 1;
+    const mpz_class P = mpz_class(a) * M * M;
+    const int k = static_cast<int>(mpz_sizeinbase(P.get_mpz_t(), 2)) - 53;
+    mpz_class C, r;
+    mpz_fdiv_q_2exp(C.get_mpz_t(), P.get_mpz_t(), k);
+    mpz_fdiv_r_2exp(r.get_mpz_t(), P.get_mpz_t(), k);
+    mpz_class half = 1;
+    mpz_mul_2exp(half.get_mpz_t(), half.get_mpz_t(), k - 1);
+    if (r >= half) { // to the nearest C, and r below it when negative
+      C += 1;
+      r -= 2 * half;
+    }
+    mpz_class bound = 1;
+    mpz_mul_2exp(bound.get_mpz_t(), bound.get_mpz_t(), k - 9);
+    if (abs(r) >= bound || mpz_sizeinbase(C.get_mpz_t(), 2) > 53)
+      continue;
+    ++found_equations;
+    for (int scale : {0, -300, -560})
+      for (double sign : {-1.0, 1.0}) {
+        const double c = sign * std::ldexp(C.get_d(), k + 2 * scale);
+        double x1 = 0, x2 = 0;
+        const roots found = accurate::solve(a, 0.0, c, x1, x2, true);
+        const Expected<double> expected = expected_solution(a, 0.0, c);
+        SCOPED_TRACE(testing::Message()
+                     << std::hexfloat << "a = " << a << ", c = " << c);
+        ASSERT_EQ(found, expected.found);
+        EXPECT_EQ(bits_of(x1), bits_of(expected.x1));
+        EXPECT_EQ(bits_of(x2), bits_of(expected.x2));
+        // The case is what it is meant to be: the root, or the imaginary
+        // part, is one of the doubles beside the midpoint M * 2^scale.
+        const double below = std::ldexp(mpz_class(M - 1).get_d(), scale);
+        const double above = std::ldexp(mpz_class(M + 1).get_d(), scale);
+        EXPECT_TRUE(std::fabs(x2) == below || std::fabs(x2) == above) << x2;
+      }
+  }
+  EXPECT_EQ(found_equations, 12);
 }
 
 } // namespace

@@ -17,10 +17,13 @@
 
 using wide = uint128;
 
-bool operator==(const soft_extended &x, const soft_extended &y) {
+// The same representation: zeros of the same sign, too.
+bool same(const soft_extended &x, const soft_extended &y) {
   return x.negative == y.negative && x.exponent == y.exponent &&
          x.significand == y.significand;
 }
+
+template <class Bits> bool same(Bits x, Bits y) { return x == y; }
 
 void PrintTo(const soft_extended &x, std::ostream *os) {
   *os << (x.negative ? "-" : "+") << "0x" << std::hex << x.significand
@@ -114,14 +117,29 @@ struct ProgramValues {
       a_root;
 };
 
+// A double of any bits but NaN's: infinities are not operands.
+double any_double(Random &random) {
+  for (;;) {
+    const std::uint64_t bits = random.bits();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value))
+      return value;
+  }
+}
+
+// Of floats or of doubles, typed or of any bits.
 ProgramValues program_values(Random &random) {
-  const bool typed = random.coin();
-  float a = typed ? random.plain_float() : random.any_float();
-  const float b = typed ? random.plain_float() : random.any_float();
-  const float c = typed ? random.plain_float() : random.any_float();
-  if (a == 0)
-    a = 1;
-  const long double wide_a = a, wide_b = b, wide_c = c;
+  const bool typed = random.coin(), in_double = random.coin();
+  const auto coefficient = [&]() -> long double {
+    if (in_double)
+      return typed ? random.plain_float() / 3.0 : any_double(random);
+    return typed ? random.plain_float() : random.any_float();
+  };
+  long double wide_a = coefficient();
+  const long double wide_b = coefficient(), wide_c = coefficient();
+  if (wide_a == 0)
+    wide_a = 1;
   const long double b_squared = wide_b * wide_b;
   const long double four_a_c = (4.0L * wide_a) * wide_c;
   const long double delta = b_squared - four_a_c;
@@ -161,7 +179,7 @@ void expect_bit_for_bit(std::initializer_list<Operands (*)(Random &)> sources,
       const Operands operands = source(random);
       const auto actual = soft(operands);
       const auto expected = hardware(operands);
-      if (!(actual == expected)) {
+      if (!same(actual, expected)) {
         ++failures;
         ADD_FAILURE() << "operands " << testing::PrintToString(operands)
                       << "\n  type gives " << testing::PrintToString(actual)
@@ -247,17 +265,6 @@ TEST(SoftExtended, ConversionToFloat) {
       });
 }
 
-// A double of any bits but NaN's: infinities are not operands.
-double any_double(Random &random) {
-  for (;;) {
-    const std::uint64_t bits = random.bits();
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    if (std::isfinite(value))
-      return value;
-  }
-}
-
 TEST(SoftExtended, ConversionFromDouble) {
   expect_bit_for_bit<double>(
       {any_double,
@@ -287,7 +294,9 @@ TEST(SoftExtended, ConversionToDouble) {
                                                ? random.near_midpoint(kept)
                                                : random.bits() | 1ull << 63;
          return soft_extended{random.coin(), top - 63, significand};
-       }},
+       },
+       // The roots as the program forms them.
+       [](Random &random) { return program_values(random).root; }},
       [](soft_extended x) { return bits_of_double(static_cast<double>(x)); },
       [](soft_extended x) {
         return bits_of_double(static_cast<double>(to_hardware(x)));
@@ -344,6 +353,64 @@ TEST(SoftExtended, Subtraction) {
   expect_binary_bit_for_bit(
       sum_sources, [](soft_extended x, soft_extended y) { return x - y; },
       [](long double x, long double y) { return x - y; });
+}
+
+// The order of values, equal ones and zeros of both signs among them.
+TEST(SoftExtended, Comparison) {
+  const std::initializer_list<Pair (*)(Random &)> pairs = {
+      any_pair, close_pair, floats,
+      [](Random &random) {
+        const soft_extended x = random.any();
+        return Pair{x, x};
+      },
+      [](Random &random) {
+        return Pair{{random.coin(), 0, 0},
+                    random.coin() ? random.any()
+                                  : soft_extended{random.coin(), 0, 0}};
+      }};
+  expect_bit_for_bit<Pair>(
+      pairs, [](const Pair &p) { return p.x < p.y; },
+      [](const Pair &p) { return to_hardware(p.x) < to_hardware(p.y); });
+  expect_bit_for_bit<Pair>(
+      pairs, [](const Pair &p) { return p.x == p.y; },
+      [](const Pair &p) { return to_hardware(p.x) == to_hardware(p.y); });
+}
+
+struct Scaled {
+  wide magnitude;
+  int exponent;
+};
+
+void PrintTo(const Scaled &scaled, std::ostream *os) {
+  *os << "0x" << std::hex << static_cast<std::uint64_t>(scaled.magnitude >> 64)
+      << "'" << static_cast<std::uint64_t>(scaled.magnitude) << std::dec
+      << " * 2^" << scaled.exponent;
+}
+
+// A 128-bit integer of any length rounded once, on or beside a midpoint
+// too, as the proposal for a double root forms its discriminant.
+TEST(SoftExtended, FromInteger) {
+  expect_bit_for_bit<Scaled>(
+      {[](Random &random) {
+         const wide all = wide{random.bits()} << 64 | random.bits();
+         return Scaled{all >> random.between(0, 127),
+                       random.between(-2300, 2300)};
+       },
+       [](Random &random) {
+         const int length = random.between(65, 128);
+         const wide magnitude = wide{random.near_midpoint(64)} << (length - 64) |
+                                (random.coin() ? 1 : 0);
+         return Scaled{magnitude, random.between(-2300, 2300)};
+       },
+       [](Random &) { return Scaled{0, 0}; }},
+      [](Scaled s) { return soft_extended::from_integer(s.magnitude, s.exponent); },
+      [](Scaled s) {
+        const auto high = static_cast<std::uint64_t>(s.magnitude >> 64);
+        const auto low = static_cast<std::uint64_t>(s.magnitude);
+        return from_hardware(std::ldexp(static_cast<long double>(high) * 0x1p64L +
+                                            static_cast<long double>(low),
+                                        s.exponent));
+      });
 }
 
 TEST(SoftExtended, Multiplication) {
