@@ -274,15 +274,17 @@ template <class Float> int run(const command_line &options) {
 }
 
 static const char help[] =
-    "Uzycie: quadratic [--accurate] [--complex] [ZAPIS] [A B C]\n"
-    "       quadratic [--accurate] [--complex] [ZAPIS] --batch\n"
+    "Uzycie: quadratic [--double] [--accurate] [--complex] [ZAPIS] [A B C]\n"
+    "       quadratic [--double] [--accurate] [--complex] [ZAPIS] --batch\n"
     "       quadratic --help | --version\n"
     "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
     "i c; podane jako A B C wypisuje od razu sam wynik. A, B i C podane jako\n"
     "argumenty lub w --batch moga byc tez szesnastkowe (0x1.8p+1).\n"
     "\n"
+    "  --double      liczy w podwojnej precyzji (double) zamiast\n"
+    "                pojedynczej (float)\n"
     "  --accurate    pierwiastki dokladne, kazdy zaokraglony raz do\n"
-    "                pojedynczej precyzji\n"
+    "                pojedynczej precyzji (z --double: podwojnej)\n"
     "  --complex     pierwiastki zespolone, gdy wyroznik jest ujemny\n"
     "  --batch       czyta ze standardowego wejscia rownania, po jednym w\n"
     "                wierszu (a b c), i wypisuje wynik kazdego w jednym\n"
@@ -291,8 +293,8 @@ static const char help[] =
     "  --version     wypisuje wersje programu\n"
     "\n"
     "ZAPIS pierwiastkow, najwyzej jeden (bez niego: 6 cyfr znaczacych):\n"
-    "  --digits N    N cyfr znaczacych, od 1 do 112 (112: kazda liczba\n"
-    "                dokladnie)\n"
+    "  --digits N    N cyfr znaczacych, od 1 do 112, z --double do 767\n"
+    "                (112 albo 767: kazda liczba dokladnie)\n"
     "  --shortest    najmniej cyfr, ktore wczytane daja z powrotem te sama\n"
     "                liczbe\n"
     "  --hex         zapis szesnastkowy, jak %a w C (0x1.8p+1)\n";

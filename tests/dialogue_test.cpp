@@ -83,15 +83,17 @@ Dialogue batch(std::string name, std::string input, std::string out,
 }
 
 const std::string help =
-    "Uzycie: quadratic [--accurate] [--complex] [ZAPIS] [A B C]\n"
-    "       quadratic [--accurate] [--complex] [ZAPIS] --batch\n"
+    "Uzycie: quadratic [--double] [--accurate] [--complex] [ZAPIS] [A B C]\n"
+    "       quadratic [--double] [--accurate] [--complex] [ZAPIS] --batch\n"
     "       quadratic --help | --version\n"
     "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
     "i c; podane jako A B C wypisuje od razu sam wynik. A, B i C podane jako\n"
     "argumenty lub w --batch moga byc tez szesnastkowe (0x1.8p+1).\n"
     "\n"
+    "  --double      liczy w podwojnej precyzji (double) zamiast\n"
+    "                pojedynczej (float)\n"
     "  --accurate    pierwiastki dokladne, kazdy zaokraglony raz do\n"
-    "                pojedynczej precyzji\n"
+    "                pojedynczej precyzji (z --double: podwojnej)\n"
     "  --complex     pierwiastki zespolone, gdy wyroznik jest ujemny\n"
     "  --batch       czyta ze standardowego wejscia rownania, po jednym w\n"
     "                wierszu (a b c), i wypisuje wynik kazdego w jednym\n"
@@ -100,8 +102,8 @@ const std::string help =
     "  --version     wypisuje wersje programu\n"
     "\n"
     "ZAPIS pierwiastkow, najwyzej jeden (bez niego: 6 cyfr znaczacych):\n"
-    "  --digits N    N cyfr znaczacych, od 1 do 112 (112: kazda liczba\n"
-    "                dokladnie)\n"
+    "  --digits N    N cyfr znaczacych, od 1 do 112, z --double do 767\n"
+    "                (112 albo 767: kazda liczba dokladnie)\n"
     "  --shortest    najmniej cyfr, ktore wczytane daja z powrotem te sama\n"
     "                liczbe\n"
     "  --hex         zapis szesnastkowy, jak %a w C (0x1.8p+1)\n";
@@ -123,6 +125,19 @@ Dialogue with(std::vector<std::string> options, Dialogue dialogue) {
 const std::string least_subnormal =
     "1.40129846432481707092372958328991613128026194187651577175706828388979108"
     "268586060148663818836212158203125e-045";
+
+const std::string least_subnormal_double =
+    "4.9406564584124654417656879286822137236505980261432476442558568250067550"
+    "727020875186529983636163599237979656469544571773092665671035593979639877"
+    "479601078187812630071319031140452784581716784898210368871863605699873072"
+    "305000638740915356498438731247339727316961514003171538539807412623856559"
+    "117102665855668676818703956031062493194527159149245532930545654440112748"
+    "012970999954193198940908041656332452475714786901472678015935523861155013"
+    "480352649347201937902681071074917033322268447533357208324319360923828934"
+    "583680601060115061698097530783422773183292479049825247307763759272478746"
+    "560847782037344696995336470179726777175851256605511991315048911014510378"
+    "627381672509558373897335989936648099411642057026370902792427675445652290"
+    "87538682506419718265533447265625e-324";
 
 const std::string long_midpoint =
     "1.000000059604644775390625" + std::string(100000, '0');
@@ -447,6 +462,74 @@ const std::vector<Dialogue> dialogues = {
                "x1 = -1 v x2 = 0.6666667\nx1 = -1.618034 v x2 = 0.618034\n")),
     with({"--digits", "9", "--accurate"},
          batch("batch", "1 -10000 1\n", "x1 = 9.99999975e-005 v x2 = 10000\n")),
+
+    // Double precision, in every run, arithmetic and form.
+    with({"--double", "--accurate", "--shortest"},
+         arguments("arguments", {"1", "-3", "2"}, "x1 = 1 v x2 = 2\n")),
+    with({"--double", "--accurate", "--shortest"},
+         arguments("arguments_golden_ratio", {"1", "1", "-1"},
+                   "x1 = -1.618033988749895 v x2 = 0.6180339887498949\n")),
+    with({"--double", "--accurate", "--shortest"},
+         arguments("arguments_small_root", {"1", "-1e9", "1"},
+                   "x1 = 1e-009 v x2 = 1e+009\n")),
+    with({"--double", "--accurate", "--shortest"},
+         arguments("arguments_square_root_of_two", {"1", "0", "-2"},
+                   "x1 = -1.4142135623730951 v x2 = 1.4142135623730951\n")),
+    with({"--double", "--accurate", "--shortest"},
+         arguments("arguments_subnormal_c", {"1", "0", "-1e-320"},
+                   "x1 = -9.99994433575849e-161 v x2 = 9.99994433575849e-161\n")),
+    with({"--double"}, solved("dialogue", "1 1 -1\n",
+                              "x1 = -1.61803 v x2 = 0.618034\n")),
+    with({"--double", "--accurate", "--shortest"},
+         solved("dialogue_seventeen_digits", "1 -0.30000000000000004 0\n",
+                "x1 = 0 v x2 = 0.30000000000000004\n")),
+    with({"--double"}, refused("dialogue_zero_a", "0\n")),
+    with({"--double"}, solved("dialogue_no_root", "1 0 1\n", "brak rozwiazan")),
+    with({"--double", "--hex"},
+         solved("dialogue_tenth", "1 0 -0.01\n",
+                "x1 = -0x1.999999999999ap-4 v x2 = 0x1.999999999999ap-4\n")),
+    // 2^24 + 1 is a double, not a float.
+    with({"--double", "--digits", "9"},
+         arguments("arguments_beyond_float", {"1", "-16777217", "0"},
+                   "x1 = 0 v x2 = 16777217\n")),
+    with({"--digits", "9"},
+         arguments("arguments_rounded_to_float", {"1", "-16777217", "0"},
+                   "x1 = 0 v x2 = 16777216\n")),
+    with({"--double"}, arguments("arguments_beyond_float_range",
+                                 {"1", "0", "-1e40"},
+                                 "x1 = -1e+020 v x2 = 1e+020\n")),
+    with({"--double"}, arguments("arguments_beyond_range", {"1", "1e309", "1"},
+                                 "", 1, out_of_range('b'))),
+    // delta overflows: the extended discriminant gives the roots.
+    with({"--double"}, arguments("arguments_discriminant_beyond_range",
+                                 {"1", "1e200", "1"},
+                                 "x1 = -1e+200 v x2 = -1e-200\n")),
+    with({"--double", "--accurate"},
+         arguments("arguments_root_beyond_range", {"1e-300", "1e300", "1"},
+                   "x1 = -inf v x2 = -1e-300\n")),
+    // The least subnormal double, 2^-1074, with all its digits.
+    with({"--double", "--accurate", "--digits", "767"},
+         arguments("arguments_every_digit", {"1", "-5e-324", "0"},
+                   "x1 = 0 v x2 = " + least_subnormal_double + "\n")),
+    with({"--double", "--hex", "--accurate"},
+         batch("batch", "1 -0x1.999999999999ap-4 0\n1 2 1\n1 x 1\n",
+               "x1 = 0x0p+0 v x2 = 0x1.999999999999ap-4\nx = -0x1p+0\n"
+               "blad: wspolczynnik b nie jest liczba\n",
+               "blad: wiersz 3: wspolczynnik b nie jest liczba\n")),
+    with({"--double", "--complex"},
+         batch("batch_complex", "1 2 5\n3 2 1\n",
+               "x1 = -1 - 2i v x2 = -1 + 2i\n"
+               "x1 = -0.333333 - 0.471405i v x2 = -0.333333 + 0.471405i\n")),
+    with({"--double", "--shortest", "--accurate", "--complex"},
+         batch("batch_complex", "3 2 1\n",
+               "x1 = -0.3333333333333333 - 0.4714045207910317i v x2 = "
+               "-0.3333333333333333 + 0.4714045207910317i\n")),
+    refused_arguments("double_twice", {"--double", "1", "2", "3", "--double"},
+                      "blad: argument \"--double\" podany dwa razy"),
+    refused_arguments("double_digits_too_many", {"--digits", "768", "--double"},
+                      "blad: liczba cyfr \"768\" nie jest od 1 do 767"),
+    refused_arguments("float_digits_of_a_double", {"--digits", "767"},
+                      "blad: liczba cyfr \"767\" nie jest od 1 do 112"),
 
     // Hexadecimal coefficients, in the arguments and the batch only.
     arguments("arguments_hexadecimal", {"0x1p0", "-0X1.8P+1", "0x2"},

@@ -9,13 +9,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -252,7 +255,10 @@ TEST(Forms, GiveTheSameAnswerLineForLine) {
       {"--accurate", "--complex"},
       {"--shortest", "--complex"},
       {"--hex", "--accurate"},
-      {"--digits", "9"}};
+      {"--digits", "9"},
+      {"--double"},
+      {"--double", "--accurate", "--complex"},
+      {"--double", "--shortest"}};
   for (const std::vector<std::string> &options : option_sets) {
     std::vector<std::vector<std::string>> coefficients;
     std::string lines;
@@ -332,32 +338,62 @@ std::vector<std::string> roots_written(const std::vector<std::string> &values,
   return written;
 }
 
-// A float written with --hex, with --shortest or with --digits 9 reads
-// back to itself: the hexadecimal text is printf's %a, and each decimal
-// one, given again, gives the same hexadecimal text.
-TEST(Forms, WrittenRootsReadBackToTheSameFloat) {
-  std::mt19937 random(seed);
+// Values of every kind of the format, as printf's %a writes them: the
+// ends of the subnormal and normal ranges, 1, and random bits.
+template <class Float>
+std::vector<std::string> hexadecimal_values(std::mt19937 &random, int count) {
+  using bits_type =
+      std::conditional_t<sizeof(Float) == 4, std::uint32_t, std::uint64_t>;
+  constexpr int fraction_bits = std::numeric_limits<Float>::digits - 1;
+  const Float largest = std::numeric_limits<Float>::max();
+  bits_type largest_bits;
+  std::memcpy(&largest_bits, &largest, sizeof largest_bits);
+  std::vector<bits_type> patterns = {1, (bits_type{1} << fraction_bits) - 1,
+                                     bits_type{1} << fraction_bits,
+                                     largest_bits};
+  for (int i = 0; i < count; ++i)
+    patterns.push_back(static_cast<bits_type>(std::uint64_t{random()} << 32 |
+                                              random()) &
+                       ~bits_type{0} >> 1); // positive
   std::vector<std::string> values;
-  std::vector<std::uint32_t> patterns = {0x00000001, 0x007fffff, 0x00800000,
-                                         0x7f7fffff, 0x3f800000};
-  for (int i = 0; i < 3000; ++i)
-    patterns.push_back(static_cast<std::uint32_t>(random()) & 0x7fffffff);
-  for (const std::uint32_t bits : patterns) {
-    if ((bits >> 23) == 0xff || bits == 0)
-      continue;
-    float value;
+  for (const bits_type bits : patterns) {
+    Float value;
     std::memcpy(&value, &bits, sizeof value);
+    if (value == 0 || !std::isfinite(value))
+      continue;
     char text[32];
     std::snprintf(text, sizeof text, "%a", static_cast<double>(value));
     values.push_back(text);
   }
-  ASSERT_EQ(roots_written(values, {"--hex"}), values);
-  for (const std::vector<std::string> &form :
-       std::vector<std::vector<std::string>>{{"--shortest"},
-                                             {"--digits", "9"}}) {
-    SCOPED_TRACE(form[0]);
-    const std::vector<std::string> decimals = roots_written(values, form);
-    EXPECT_EQ(roots_written(decimals, {"--hex"}), values);
+  return values;
+}
+
+// A root written with --hex, with --shortest or with --digits for all the
+// digits that read back (9 for a float, 17 for a double) reads back to
+// itself: the hexadecimal text is printf's %a, and each decimal one,
+// given again, gives the same hexadecimal text.
+TEST(Forms, WrittenRootsReadBackToTheSameValue) {
+  std::mt19937 random(seed);
+  const struct {
+    std::vector<std::string> values, format;
+    const char *digits;
+  } formats[] = {{hexadecimal_values<float>(random, 3000), {}, "9"},
+                 {hexadecimal_values<double>(random, 3000), {"--double"}, "17"}};
+  for (const auto &[values, format, digits] : formats) {
+    SCOPED_TRACE(format.empty() ? "float" : "double");
+    const auto with_format = [&](std::vector<std::string> form) {
+      form.insert(form.end(), format.begin(), format.end());
+      return form;
+    };
+    ASSERT_EQ(roots_written(values, with_format({"--hex"})), values);
+    for (const std::vector<std::string> &form :
+         std::vector<std::vector<std::string>>{{"--shortest"},
+                                               {"--digits", digits}}) {
+      SCOPED_TRACE(form[0]);
+      const std::vector<std::string> decimals =
+          roots_written(values, with_format(form));
+      EXPECT_EQ(roots_written(decimals, with_format({"--hex"})), values);
+    }
   }
 }
 
