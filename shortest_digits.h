@@ -76,11 +76,12 @@ bool find_fast(const neighbourhood &n, shortest_decimal &found) {
   const int point = (n.exponent + length - 1) * 78913 >> 18;
   const int q = digits - 1 - point;
   const powers_of_ten::power &power = powers_of_ten::of(q);
-  // m * 2^exponent * 10^q = (m << (bit - shift)) * power / 2^bit, short by
-  // less than the moved m (not at all for an exact power). The shift is
-  // below (significand bits + 2) + 64 - log2(10^(digits - 1)), and the
-  // moved m has fewer than 64 bits: 64 bits of fraction for a float, 66
-  // for a double.
+  // m * 2^exponent * 10^q = (m << (bit - shift)) * power / 2^bit. With
+  // the power's 128 bits, the product cut to its top 128 is short by less
+  // than 2 units (not at all for an exact power). The shift is below
+  // (significand bits + 2) + 64 - log2(10^(digits - 1)), and the moved m
+  // has fewer than 64 bits: 64 bits of fraction for a float, 66 for a
+  // double.
   constexpr int bit =
       format::significand_bits + 2 + 65 - power_of_ten_length(digits - 1);
   const int shift = -(n.exponent + power.exponent);
@@ -91,10 +92,11 @@ bool find_fast(const neighbourhood &n, shortest_decimal &found) {
   };
   const auto scale = [&](std::uint64_t m) {
     const std::uint64_t moved = m << (bit - shift);
-    const uint128 product_bits = product(moved, power.significand);
+    const uint128 product_bits = product(moved, power.significand) +
+                                 (product(moved, power.lower) >> 64);
     return scaled{static_cast<std::uint64_t>(product_bits >> bit),
                   product_bits << (128 - bit) >> (128 - bit),
-                  power.exact ? 0 : moved};
+                  power.exact ? 0u : 2u};
   };
   const scaled below = scale(n.below), value = scale(n.value),
                above = scale(n.above);

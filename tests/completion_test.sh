@@ -19,18 +19,20 @@ offers() { # expected, words typed (the last one being completed)...
 }
 offers "--accurate" --a
 offers "--complex" --c
-offers "--accurate --complex --batch --digits --shortest --hex --help --version" -
-offers "--accurate --complex --digits --shortest --hex --help --version" --batch --
+offers "--accurate --complex --double --batch --digits --shortest --hex --help --version" -
+offers "--accurate --complex --double --digits --shortest --hex --help --version" --batch --
 offers "--complex" --accurate --c
 offers "" --accurate --a
 offers "" 1
-offers "--digits" --d
+offers "--double --digits" --d
+offers "--digits" --double --d
+offers "--double" --accurate --dou
 offers "" --digits ""
 offers "" --digits -
-offers "--accurate --complex --batch --help --version" --digits 9 --
-offers "--accurate --complex --batch --help --version" --digits=9 --
-offers "--accurate --batch --help --version" --hex --complex --
-offers "--accurate --complex --batch --help --version" --shortest --
+offers "--accurate --complex --double --batch --help --version" --digits 9 --
+offers "--accurate --complex --double --batch --help --version" --digits=9 --
+offers "--accurate --double --batch --help --version" --hex --complex --
+offers "--accurate --complex --double --batch --help --version" --shortest --
 [ "$(complete -p quadratic)" = "complete -F _quadratic quadratic" ] ||
   { echo "not registered for quadratic"; failed=1; }
 exit $failed

@@ -1,6 +1,6 @@
 // The table of powers of ten, recomputed with GMP's exact integers: each
 // entry is 10^q cut to 64 bits, its top bit set, and exact where nothing
-// was cut.
+// was cut, and the 64 bits after them are those of 10^q cut to 128.
 
 #include "powers_of_ten.h"
 
@@ -19,7 +19,7 @@ mpq_class times_power_of_two(const mpz_class &x, int exponent) {
   return value;
 }
 
-TEST(PowersOfTen, EachIsTheExactPowerCutTo64Bits) {
+TEST(PowersOfTen, EachIsTheExactPowerCutTo64And128Bits) {
   for (int q = powers_of_ten::smallest; q <= powers_of_ten::largest; ++q) {
     SCOPED_TRACE(q);
     const powers_of_ten::power &power = powers_of_ten::of(q);
@@ -35,6 +35,11 @@ TEST(PowersOfTen, EachIsTheExactPowerCutTo64Bits) {
     EXPECT_LE(low, exact);
     EXPECT_LT(exact, high);
     EXPECT_EQ(power.exact, low == exact);
+    const mpz_class longer =
+        significand * mpz_class("18446744073709551616") + // 2^64
+        mpz_class(std::to_string(power.lower));
+    EXPECT_LE(times_power_of_two(longer, power.exponent - 64), exact);
+    EXPECT_LT(exact, times_power_of_two(longer + 1, power.exponent - 64));
   }
 }
 
