@@ -177,11 +177,10 @@ template <class Float> int sign(const dyadic<Float> &x) {
   return x.is_zero() ? 0 : x.negative ? -1 : 1;
 }
 
-template <class Float> struct equation {
-  dyadic<Float> a, b, c, discriminant;
-};
+template <class Float> struct equation { dyadic<Float> a, b, c, discriminant; };
 
-template <class Float> equation<Float> exact_equation(Float a, Float b, Float c) {
+template <class Float>
+equation<Float> exact_equation(Float a, Float b, Float c) {
   equation<Float> e{exact(a), exact(b), exact(c), {}};
   dyadic<Float> four_a_c = e.a * e.c;
   four_a_c.exponent += 2;

@@ -12,7 +12,7 @@
 
 struct command_line {
   bool accurate = false, complex = false, batch = false;
-  bool double_precision = false;
+  bool in_double = false;
   bool help = false, version = false;
   number_form form;
   const char *form_option = nullptr; // the option that chose the form
@@ -89,12 +89,11 @@ inline command_line read_command_line(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     const char *argument = argv[i];
     if (!options_ended && is_option(argument)) {
-      bool *flag =
-          std::strcmp(argument, "--accurate") == 0  ? &options.accurate
-          : std::strcmp(argument, "--complex") == 0 ? &options.complex
-          : std::strcmp(argument, "--double") == 0  ? &options.double_precision
-          : std::strcmp(argument, "--batch") == 0   ? &options.batch
-                                                    : nullptr;
+      bool *flag = std::strcmp(argument, "--accurate") == 0  ? &options.accurate
+                   : std::strcmp(argument, "--complex") == 0 ? &options.complex
+                   : std::strcmp(argument, "--double") == 0 ? &options.in_double
+                   : std::strcmp(argument, "--batch") == 0  ? &options.batch
+                                                            : nullptr;
       if (std::strcmp(argument, "--") == 0)
         options_ended = true;
       else if (std::strcmp(argument, "--digits") == 0)
@@ -120,13 +119,15 @@ inline command_line read_command_line(int argc, char **argv) {
     }
   }
   if (digits != nullptr) {
-    const bool in_double = options.double_precision;
-    options.form.digits = digit_count(
-        digits, in_double ? decimal_digits<double>::most
-                          : decimal_digits<float>::most);
+    static_assert(decimal_digits<float>::most == 112 &&
+                      decimal_digits<double>::most == 767,
+                  "the error names the most digits of each format");
+    options.form.digits =
+        digit_count(digits, options.in_double ? decimal_digits<double>::most
+                                              : decimal_digits<float>::most);
     if (options.form.digits == 0)
       refuse("blad: liczba cyfr \"", digits, "\" nie jest od 1 do ",
-             in_double ? "767" : "112", " (zobacz: quadratic --help)");
+             options.in_double ? "767" : "112", " (zobacz: quadratic --help)");
   }
   if (options.coefficient_count != 0 && options.coefficient_count != 3)
     refuse("blad: potrzebne sa trzy wspolczynniki albo zaden "

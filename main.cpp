@@ -18,15 +18,12 @@
 #include "output.h"
 #include "roots.h"
 
-#include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 static_assert(std::numeric_limits<float>::is_iec559 &&
                   std::numeric_limits<double>::is_iec559,
               "quadratic needs IEEE 754 single and double precision");
-
 
 // The equation and what solving it found, stored in the format that the
 // run works in: float, or double with --double.
@@ -94,7 +91,7 @@ template <class Float> roots solve_in_extended(bool complex) {
   delta<Float> = static_cast<Float>(wide_delta);
 
   const extended two_a = wide_a + wide_a;
-  if (delta<Float> > 0 && std::isinf(delta<Float>)) {
+  if (delta < Float >> 0 && std::isinf(delta<Float>)) {
     // delta overflowed, but the roots need not have: take them from
     // the extended discriminant, and get the root that would suffer
     // cancellation from the product of the roots, c / a.
@@ -110,7 +107,7 @@ template <class Float> roots solve_in_extended(bool complex) {
     }
     return roots::two;
   }
-  if (delta<Float> > 0) {
+  if (delta < Float >> 0) {
     const extended s = sqrt(extended{delta<Float>});
     x1<Float> = static_cast<Float>((-wide_b - s) / two_a);
     x2<Float> = static_cast<Float>((s - wide_b) / two_a);
@@ -320,7 +317,7 @@ int main(int argc, char **argv) {
     output::text(version);
     return finish();
   }
-  if (options.double_precision)
+  if (options.in_double)
     return run<double>(options);
   return run<float>(options);
 }

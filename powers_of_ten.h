@@ -16,8 +16,8 @@ constexpr int smallest = -342, largest = 342;
 
 struct power {
   std::uint64_t significand; // its top bit set
-  std::uint64_t lower; // the next bits: 10^q = (significand + (lower + a
-                       // part below 1) / 2^64) * 2^exponent
+  std::uint64_t lower;       // the next bits: 10^q = (significand + (lower + a
+                             // part below 1) / 2^64) * 2^exponent
   int exponent;
   bool exact; // nothing follows the significand: q from 0 to 27, as
               // 5^27 < 2^64

@@ -92,8 +92,8 @@ bool find_fast(const neighbourhood &n, shortest_decimal &found) {
   };
   const auto scale = [&](std::uint64_t m) {
     const std::uint64_t moved = m << (bit - shift);
-    const uint128 product_bits = product(moved, power.significand) +
-                                 (product(moved, power.lower) >> 64);
+    const uint128 product_bits =
+        product(moved, power.significand) + (product(moved, power.lower) >> 64);
     return scaled{static_cast<std::uint64_t>(product_bits >> bit),
                   product_bits << (128 - bit) >> (128 - bit),
                   power.exact ? 0u : 2u};

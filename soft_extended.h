@@ -66,9 +66,9 @@ struct soft_extended {
     if (x.significand == 0 || y.significand == 0 || x.negative != y.negative)
       return (x.significand != 0 && x.negative) ||
              (y.significand != 0 && !y.negative);
-    const bool smaller_magnitude =
-        x.exponent != y.exponent ? x.exponent < y.exponent
-                                 : x.significand < y.significand;
+    const bool smaller_magnitude = x.exponent != y.exponent
+                                       ? x.exponent < y.exponent
+                                       : x.significand < y.significand;
     return smaller_magnitude != x.negative && !(x == y);
   }
 

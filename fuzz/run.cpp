@@ -193,6 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {
   FuzzedDataProvider provider(data, size);
   std::vector<std::string> options;
+  const bool in_double = provider.ConsumeBool();
+  if (in_double)
+    options.push_back("--double");
   if (provider.ConsumeBool())
     options.push_back("--accurate");
   if (provider.ConsumeBool())
@@ -206,7 +209,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
     break;
   case 3:
     options.push_back("--digits=" +
-                      std::to_string(provider.ConsumeIntegralInRange(1, 112)));
+                      std::to_string(provider.ConsumeIntegralInRange(
+                          1, in_double ? 767 : 112)));
     break;
   }
   switch (provider.ConsumeIntegralInRange(0, 2)) {

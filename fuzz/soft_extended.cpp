@@ -28,6 +28,19 @@ soft_extended operand(const std::uint8_t *bytes) {
           significand};
 }
 
+// To single or double precision and back.
+template <class Float> int narrowed_and_back(soft_extended x, long double hx) {
+  const Float narrowed = static_cast<Float>(x);
+  const Float reference = static_cast<Float>(hx);
+  if (std::memcmp(&narrowed, &reference, sizeof narrowed) != 0)
+    std::abort();
+  if (std::isinf(reference))
+    return 0; // the type holds finite values only
+  if (!same(soft_extended(reference), from_hardware(reference)))
+    std::abort();
+  return 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
@@ -37,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   const soft_extended x = operand(data + 1), y = operand(data + 11);
   const long double hx = to_hardware(x), hy = to_hardware(y);
   soft_extended got{false, 0, 0}, expected{false, 0, 0};
-  switch (data[0] % 6) {
+  switch (data[0] % 8) {
   case 0:
     got = x + y, expected = from_hardware(hx + hy);
     break;
@@ -58,15 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
     got = sqrt(x), expected = from_hardware(std::sqrt(hx));
     break;
   }
-  default: { // to single precision and back
-    const float narrowed = static_cast<float>(x);
-    const float reference = static_cast<float>(hx);
-    if (std::memcmp(&narrowed, &reference, sizeof narrowed) != 0)
+  case 5:
+    if ((x < y) != (hx < hy) || (x == y) != (hx == hy))
       std::abort();
-    if (std::isinf(reference))
-      return 0; // the type holds finite values only
-    got = soft_extended(reference), expected = from_hardware(reference);
-  }
+    return 0;
+  case 6:
+    return narrowed_and_back<float>(x, hx);
+  default:
+    return narrowed_and_back<double>(x, hx);
   }
   if (!same(got, expected))
     std::abort();

@@ -63,17 +63,13 @@ public:
                       between(low, high));
   }
   // An odd whole number of digits - 1 bits at most.
-  Float odd() {
-    return static_cast<Float>(2 * (bits() >> (66 - digits)) + 1);
-  }
+  Float odd() { return static_cast<Float>(2 * (bits() >> (66 - digits)) + 1); }
 
 private:
   std::mt19937_64 engine{20261216};
 };
 
-template <class Float> struct Coefficients {
-  Float a, b, c;
-};
+template <class Float> struct Coefficients { Float a, b, c; };
 
 template <class Float>
 using Kinds = std::vector<std::pair<
@@ -128,8 +124,7 @@ template <class Float> Kinds<Float> kinds() {
            [](G &g) {
              // -b/a is an odd multiple of half the least subnormal, halfway
              // between two subnormals, when a is 2 and b an odd subnormal.
-             return C{2 * g.sign(), g.sign() * std::ldexp(g.odd(), least),
-                      0};
+             return C{2 * g.sign(), g.sign() * std::ldexp(g.odd(), least), 0};
            }},
           {"discriminants beyond the format",
            [](G &g) {
@@ -149,7 +144,8 @@ template <class Float> Kinds<Float> kinds() {
           {"complex roots with a subnormal imaginary part",
            [](G &g) {
              // sqrt(-D)/2a is about sqrt(c/a), far below the normal range.
-             const Float a = g.scaled_random(g.between(greatest - 27, greatest));
+             const Float a =
+                 g.scaled_random(g.between(greatest - 27, greatest));
              const Float c = g.scaled_random(g.between(least, least + 29));
              return C{a,
                       g.scaled_random(
@@ -161,7 +157,8 @@ template <class Float> Kinds<Float> kinds() {
            }}};
 }
 
-template <class Float> void expect_exact_roots_rounded_once(int cases_per_kind) {
+template <class Float>
+void expect_exact_roots_rounded_once(int cases_per_kind) {
   Generator<Float> generator;
   for (const auto &[kind, generate] : kinds<Float>()) {
     SCOPED_TRACE(kind);
@@ -262,8 +259,10 @@ TEST(AccurateRoots, SettleDoubleRootsCloserToAMidpointThanTheProposals) {
   int found_equations = 0;
   for (int tries = 0; found_equations < 12 && tries < 1'000'000; ++tries) {
     const double a = static_cast<double>(512 + engine() % 512);
-    const mpz_class M = mpz_class(static_cast<double>(
-                            (engine() >> 11) | std::uint64_t{1} << 53)) * 2 + 1;
+    const mpz_class M = mpz_class(static_cast<double>((engine() >> 11) |
+                                                      std::uint64_t{1} << 53)) *
+                            2 +
+                        1;
     const mpz_class P = mpz_class(a) * M * M;
     const int k = static_cast<int>(mpz_sizeinbase(P.get_mpz_t(), 2)) - 53;
     mpz_class C, r;

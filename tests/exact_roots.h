@@ -29,14 +29,16 @@ template <class Float> using limits = std::numeric_limits<Float>;
 
 // The least subnormal is 2^least_exponent.
 template <class Float>
-constexpr int least_exponent = limits<Float>::min_exponent - limits<Float>::digits;
+constexpr int least_exponent =
+    limits<Float>::min_exponent - limits<Float>::digits;
 
 // value * 2^-least_exponent, an integer for every value of the format.
 template <class Float> mpz_class scaled(Float value) {
   int exponent;
   const Float fraction = std::frexp(std::fabs(value), &exponent);
   // The significand as a whole number, exact in a double.
-  mpz_class n = std::ldexp(static_cast<double>(fraction), limits<Float>::digits);
+  mpz_class n =
+      std::ldexp(static_cast<double>(fraction), limits<Float>::digits);
   // A subnormal's significand has fewer bits: the shift is then to the
   // right, over zeros.
   const int shift = exponent - limits<Float>::digits - least_exponent<Float>;
@@ -105,8 +107,8 @@ Float expected_root(const mpz_class &A, const mpz_class &B, const mpz_class &D,
     kept += 1;
   // kept * 2^(top - kept_bits + 1): kept is exact in the format, and the
   // scaling is exact or overflows to infinity.
-  const Float root = std::ldexp(static_cast<Float>(kept.get_d()),
-                                top - kept_bits + 1);
+  const Float root =
+      std::ldexp(static_cast<Float>(kept.get_d()), top - kept_bits + 1);
   return negative ? -root : root;
 }
 

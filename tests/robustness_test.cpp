@@ -352,9 +352,9 @@ std::vector<std::string> hexadecimal_values(std::mt19937 &random, int count) {
                                      bits_type{1} << fraction_bits,
                                      largest_bits};
   for (int i = 0; i < count; ++i)
-    patterns.push_back(static_cast<bits_type>(std::uint64_t{random()} << 32 |
-                                              random()) &
-                       ~bits_type{0} >> 1); // positive
+    patterns.push_back(
+        static_cast<bits_type>(std::uint64_t{random()} << 32 | random()) &
+        ~bits_type{0} >> 1); // positive
   std::vector<std::string> values;
   for (const bits_type bits : patterns) {
     Float value;
@@ -377,8 +377,9 @@ TEST(Forms, WrittenRootsReadBackToTheSameValue) {
   const struct {
     std::vector<std::string> values, format;
     const char *digits;
-  } formats[] = {{hexadecimal_values<float>(random, 3000), {}, "9"},
-                 {hexadecimal_values<double>(random, 3000), {"--double"}, "17"}};
+  } formats[] = {
+      {hexadecimal_values<float>(random, 3000), {}, "9"},
+      {hexadecimal_values<double>(random, 3000), {"--double"}, "17"}};
   for (const auto &[values, format, digits] : formats) {
     SCOPED_TRACE(format.empty() ? "float" : "double");
     const auto with_format = [&](std::vector<std::string> form) {

@@ -398,18 +398,24 @@ TEST(SoftExtended, FromInteger) {
        },
        [](Random &random) {
          const int length = random.between(65, 128);
-         const wide magnitude = wide{random.near_midpoint(64)} << (length - 64) |
+         const wide magnitude = wide{random.near_midpoint(64)}
+                                    << (length - 64) |
                                 (random.coin() ? 1 : 0);
          return Scaled{magnitude, random.between(-2300, 2300)};
        },
-       [](Random &) { return Scaled{0, 0}; }},
-      [](Scaled s) { return soft_extended::from_integer(s.magnitude, s.exponent); },
+       [](Random &) {
+         return Scaled{0, 0};
+       }},
+      [](Scaled s) {
+        return soft_extended::from_integer(s.magnitude, s.exponent);
+      },
       [](Scaled s) {
         const auto high = static_cast<std::uint64_t>(s.magnitude >> 64);
         const auto low = static_cast<std::uint64_t>(s.magnitude);
-        return from_hardware(std::ldexp(static_cast<long double>(high) * 0x1p64L +
-                                            static_cast<long double>(low),
-                                        s.exponent));
+        return from_hardware(
+            std::ldexp(static_cast<long double>(high) * 0x1p64L +
+                           static_cast<long double>(low),
+                       s.exponent));
       });
 }
 
