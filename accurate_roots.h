@@ -51,11 +51,11 @@ template <> struct proposing<float> {
 
 template <> struct proposing<double> {
   using wide = extended;
-  // Within 4 units of the extended format's last place, its sign exact.
-  // Where b*b and 4*a*c are of opposite signs or more than twice apart,
-  // the difference of their rounded values is; where they are closer,
-  // the products of the significands are subtracted exactly in 128 bits
-  // and the difference rounded once.
+  // Within 4 units of 2^-64 of the exact one, relative to it, its sign
+  // exact. Where b*b and 4*a*c are of opposite signs or more than twice
+  // apart, the difference of their rounded values is; where they are
+  // closer, the products of the significands are subtracted exactly in
+  // 128 bits and the difference rounded once.
   static extended discriminant(double a, double b, double c) {
     const extended b_squared = extended{b} * extended{b};
     const extended four_a_c = extended{4.0} * extended{a} * extended{c};
@@ -87,8 +87,8 @@ template <> struct proposing<double> {
     return x < y ? -extended_from(y - x, exponent)
                  : extended_from(x - y, exponent);
   }
-  // The square root then adds a rounding, the sum of two values of one
-  // sign one more, the quotient one more: 5 units in all, 2^-61.6.
+  // Its square root is within 3 units, the sum of two values of one sign
+  // within 4, the quotient within 5: 2^-61.6; 2^-60 leaves room.
   static constexpr double error = 0x1p-60;
 };
 
