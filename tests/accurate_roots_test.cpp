@@ -17,6 +17,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -216,6 +217,93 @@ TEST(AccurateRoots, AreTheExactRootsRoundedOnce) {
 
 TEST(AccurateRoots, AreTheExactRootsRoundedOnceInDoublePrecision) {
   expect_exact_roots_rounded_once<double>(60'000);
+}
+
+// The extended value as an exact rational, whichever type holds it.
+template <class Extended> mpq_class exact_extended(Extended x) {
+  mpz_class significand;
+  int exponent;
+  bool negative;
+  if constexpr (std::is_same_v<Extended, long double>) {
+    const long double fraction = std::frexp(std::fabs(x), &exponent);
+    const auto bits = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    mpz_import(significand.get_mpz_t(), 1, 1, sizeof bits, 0, 0, &bits);
+    exponent -= 64;
+    negative = std::signbit(x);
+  } else {
+    mpz_import(significand.get_mpz_t(), 1, 1, sizeof x.significand, 0, 0,
+               &x.significand);
+    exponent = x.exponent;
+    negative = x.negative;
+  }
+  mpq_class value(negative ? mpz_class(-significand) : significand);
+  if (exponent >= 0)
+    mpq_mul_2exp(value.get_mpq_t(), value.get_mpq_t(), exponent);
+  else
+    mpq_div_2exp(value.get_mpq_t(), value.get_mpq_t(), -exponent);
+  return value;
+}
+
+mpq_class exact_value(double x) {
+  mpq_class value(x); // exact: a double's value is a dyadic rational
+  return value;
+}
+
+// A double's proposals start from a discriminant within 4 * 2^-64 of the
+// exact one, relative to it, with its sign: on both sides of where it is
+// formed from rounded products and where from the significands' exact
+// ones (b*b and 4ac within a factor of 8 of each other), at exact
+// cancellations, with opposite signs and with zeros.
+TEST(AccurateRoots, DoubleDiscriminantIsWithinItsBound) {
+  std::mt19937_64 engine{20261218};
+  Generator<double> g;
+  const mpq_class bound = mpq_class(4) / mpq_class("18446744073709551616");
+  std::map<int, int> tried; // by b*b / 4ac's power of two
+  for (int i = 0; i < 400'000; ++i) {
+    double a = g.scaled_random(g.between(-300, 300));
+    double c = g.scaled_random(g.between(-300, 300));
+    double b;
+    switch (i % 4) {
+    case 0: { // b*b near 4ac * 2^k
+      const int k = g.between(-5, 5);
+      b = std::sqrt(std::fabs(4 * a * c) * std::ldexp(1.0, k)) *
+          (1 + std::ldexp(static_cast<double>(engine() >> 40),
+                          -40 - g.between(0, 30)));
+      ++tried[k];
+      break;
+    }
+    case 1: { // b*b = 4ac exactly: b = 2m, a = m * 2^j, c = m * 2^-j
+      const double m = g.scaled_random(g.between(-300, 300));
+      const int j = g.between(-300, 300);
+      a = std::ldexp(m, j);
+      b = 2 * m;
+      c = std::ldexp(m, -j);
+      break;
+    }
+    case 2: // any, opposite signs among them
+      b = g.any();
+      a = g.any();
+      c = g.any();
+      break;
+    default: // zeros
+      b = g.between(0, 1) ? 0.0 : g.any();
+      if (g.between(0, 1))
+        c = 0;
+      break;
+    }
+    if (!std::isfinite(b) || a == 0)
+      continue;
+    const mpq_class D =
+        exact_value(b) * exact_value(b) - 4 * exact_value(a) * exact_value(c);
+    const mpq_class estimate =
+        exact_extended(accurate::proposing<double>::discriminant(a, b, c));
+    SCOPED_TRACE(testing::Message() << std::hexfloat << "a = " << a
+                                    << ", b = " << b << ", c = " << c);
+    ASSERT_EQ(sgn(estimate), sgn(D));
+    ASSERT_LE(abs(estimate - D), bound * abs(D));
+  }
+  for (int k = -5; k <= 5; ++k)
+    EXPECT_GT(tried[k], 1000) << k;
 }
 
 // Roots closer to a midpoint than double precision comes to them: with
