@@ -721,7 +721,7 @@ TEST(NumberReader, DoublesRoundAsStrtodDoes) {
                                       "1e400",
                                       "0.1",
                                       "-0"};
-  for (int i = 0; i < cases(30'000); ++i) {
+  for (int i = 0; i < cases(80'000); ++i) {
     const std::uint64_t bits = random_bits() % 0x7fefffffffffffff;
     double low;
     std::memcpy(&low, &bits, sizeof low);
@@ -792,7 +792,7 @@ TEST(NumberReader, DoublesReadHexadecimalAsTheCLibraryDoes) {
                                       "0x1p1024",
                                       "0x1.fffffffffffff8p1023",
                                       "0x1.fffffffffffff7ffp1023"};
-  for (int i = 0; i < cases(100'000); ++i) {
+  for (int i = 0; i < cases(300'000); ++i) {
     const std::uint64_t bits = random_bits() % 0x7fefffffffffffff;
     double low;
     std::memcpy(&low, &bits, sizeof low);
