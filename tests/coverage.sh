@@ -20,7 +20,7 @@ objects=("$build/quadratic")
 for test in "$build"/tests/*_tests; do
   objects+=(-object "$test")
 done
-# The program's own files: main.cpp and the headers beside it.
+# The program's own files: those in src/.
 only_program=(-ignore-filename-regex='(/tests/|/usr/|googletest)')
 llvm-cov report -instr-profile="$build/suite.profdata" -show-branch-summary \
   "${only_program[@]}" "${objects[@]}"
