@@ -3,16 +3,18 @@
 // that begins with "-" is an option unless a digit or a full stop follows
 // the "-", so that negative coefficients need no "--". At most one of
 // --digits N, --shortest and --hex says how the roots are written; N may
-// go up to a value's most digits in the format of the run.
+// go up to a value's most digits in the format of the run, or to the
+// exact arithmetic's 1000, which takes none of the others.
 #pragma once
 
+#include "exact/writer.h"
 #include "number_writer.h"
 
 #include <cstring>
 
 struct command_line {
   bool accurate = false, complex = false, batch = false;
-  bool in_double = false;
+  bool in_double = false, exact = false;
   bool help = false, version = false;
   number_form form;
   const char *form_option = nullptr; // the option that chose the form
@@ -64,7 +66,7 @@ inline command_line read_command_line(int argc, char **argv) {
     options.form_option = option;
     options.form = form;
   };
-  // N is checked once the format is known.
+  // N is checked once the arithmetic is known.
   const char *digits = nullptr;
   const auto choose_digits = [&](const char *count) {
     if (count == nullptr)
@@ -92,6 +94,7 @@ inline command_line read_command_line(int argc, char **argv) {
       bool *flag = std::strcmp(argument, "--accurate") == 0  ? &options.accurate
                    : std::strcmp(argument, "--complex") == 0 ? &options.complex
                    : std::strcmp(argument, "--double") == 0 ? &options.in_double
+                   : std::strcmp(argument, "--exact") == 0  ? &options.exact
                    : std::strcmp(argument, "--batch") == 0  ? &options.batch
                                                             : nullptr;
       if (std::strcmp(argument, "--") == 0)
@@ -118,16 +121,31 @@ inline command_line read_command_line(int argc, char **argv) {
       ++options.coefficient_count;
     }
   }
+  // The exact arithmetic has no format to round to, nor to write in
+  // full; of its forms, --digits alone applies, to its approximations.
+  const bool exact_form = options.form.written == number_form::style::digits;
+  const char *beside_exact = options.accurate    ? "--accurate"
+                             : options.in_double ? "--double"
+                             : !exact_form       ? options.form_option
+                                                 : nullptr;
+  if (options.exact && beside_exact != nullptr)
+    refuse("blad: argumenty \"--exact\" i \"", beside_exact,
+           "\" wykluczaja sie (zobacz: quadratic --help)");
   if (digits != nullptr) {
     static_assert(decimal_digits<float>::most == 112 &&
-                      decimal_digits<double>::most == 767,
-                  "the error names the most digits of each format");
-    options.form.digits =
-        digit_count(digits, options.in_double ? decimal_digits<double>::most
-                                              : decimal_digits<float>::most);
+                      decimal_digits<double>::most == 767 &&
+                      exact::most_approximation_digits == 1000,
+                  "the error names the most digits of each arithmetic");
+    const int most = options.exact       ? exact::most_approximation_digits
+                     : options.in_double ? decimal_digits<double>::most
+                                         : decimal_digits<float>::most;
+    options.form.digits = digit_count(digits, most);
     if (options.form.digits == 0)
       refuse("blad: liczba cyfr \"", digits, "\" nie jest od 1 do ",
-             options.in_double ? "767" : "112", " (zobacz: quadratic --help)");
+             options.exact       ? "1000"
+             : options.in_double ? "767"
+                                 : "112",
+             " (zobacz: quadratic --help)");
   }
   if (options.coefficient_count != 0 && options.coefficient_count != 3)
     refuse("blad: potrzebne sa trzy wspolczynniki albo zaden "

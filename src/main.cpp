@@ -5,13 +5,17 @@
 // precision, or with --double in double precision; every intermediate is
 // carried in the x87 extended format, so a given input always gives the
 // same bytes on every platform. With --accurate, the roots are instead
-// the exact ones, each rounded once.
+// the exact ones, each rounded once. With --exact, the coefficients are
+// taken exactly as typed, and the roots written exactly, in radicals.
 // A root is written as %g writes it, or, as asked, with N digits, the
 // shortest digits that read back, or in hexadecimal.
 
 #include "accurate_roots.h"
 #include "batch_input.h"
 #include "command_line.h"
+#include "exact/reader.h"
+#include "exact/roots.h"
+#include "exact/writer.h"
 #include "extended.h"
 #include "number_reader.h"
 #include "number_writer.h"
@@ -25,14 +29,28 @@ static_assert(std::numeric_limits<float>::is_iec559 &&
                   std::numeric_limits<double>::is_iec559,
               "quadratic needs IEEE 754 single and double precision");
 
-// The equation and what solving it found, stored in the format that the
-// run works in: float, or double with --double.
-template <class Float> Float a = 0;
-template <class Float> Float b = 0;
-template <class Float> Float c = 0;
-template <class Float> Float delta = 0;
-template <class Float> Float x1 = 0;
-template <class Float> Float x2 = 0;
+// What a run stores: values of its format, float or (with --double)
+// double; the exact arithmetic keeps fractions, an integer discriminant
+// and roots in radical form.
+template <class Number> struct stored {
+  using discriminant = Number;
+  using root = Number;
+};
+template <> struct stored<exact::rational> {
+  using discriminant = exact::integer;
+  using root = exact::root;
+};
+
+// The equation and what solving it found.
+template <class Number> Number a{};
+template <class Number> Number b{};
+template <class Number> Number c{};
+template <class Number> typename stored<Number>::discriminant delta{};
+template <class Number> typename stored<Number>::root x1{};
+template <class Number> typename stored<Number>::root x2{};
+
+template <class Float> bool is_zero(Float value) { return value == 0; }
+inline bool is_zero(const exact::rational &value) { return value.is_zero(); }
 
 static const char not_quadratic[] =
     "a jest rowne 0. to nie jest rownanie kwadratowe.";
@@ -134,6 +152,13 @@ template <class Float> roots solve(const command_line &options) {
   return solve_in_extended<Float>(options.complex);
 }
 
+template <> roots solve<exact::rational>(const command_line &options) {
+  using exact_run = exact::rational;
+  return exact::solve(a<exact_run>, b<exact_run>, c<exact_run>,
+                      delta<exact_run>, x1<exact_run>, x2<exact_run>,
+                      options.complex);
+}
+
 // Writes what solve() found, each number in the form asked for. The
 // dialogue ends "brak rozwiazan" without a newline; the other runs write
 // whole lines.
@@ -176,9 +201,38 @@ void write_roots(roots found, bool whole_line, const number_form &form) {
   }
 }
 
+// The exact roots, each in its form, in the same texts.
+template <>
+void write_roots<exact::rational>(roots found, bool whole_line,
+                                  const number_form &form) {
+  using exact_run = exact::rational;
+  switch (found) {
+  case roots::two:
+  case roots::complex_pair:
+    output::text("x1 = ");
+    exact::write_root(x1<exact_run>, found == roots::complex_pair,
+                      form.digits);
+    output::text(" v x2 = ");
+    exact::write_root(x2<exact_run>, found == roots::complex_pair,
+                      form.digits);
+    output::text("\n");
+    return;
+  case roots::one:
+    output::text("x = ");
+    exact::write_root(x1<exact_run>, false, form.digits);
+    output::text("\n");
+    return;
+  case roots::none:
+    output::text("brak rozwiazan");
+    if (whole_line)
+      output::text("\n");
+    return;
+  }
+}
+
 // The answer to a, b and c as one line: the refusal when a is zero.
 template <class Float> void write_answer_line(const command_line &options) {
-  if (a<Float> == 0) {
+  if (is_zero(a<Float>)) {
     output::text(not_quadratic);
     output::text("\n");
     return;
@@ -244,7 +298,7 @@ template <class Float> int solve_batch(const command_line &options) {
   return finish(status);
 }
 
-// The batch, the arguments or the dialogue, in the format of the run.
+// The batch, the arguments or the dialogue, in the arithmetic of the run.
 template <class Float> int run(const command_line &options) {
   if (options.batch)
     return solve_batch<Float>(options);
@@ -256,7 +310,7 @@ template <class Float> int run(const command_line &options) {
                "a=");
   if (!read_coefficient(a<Float>, 'a'))
     return 1;
-  if (a<Float> == 0) {
+  if (is_zero(a<Float>)) {
     output::text(not_quadratic);
     return finish();
   }
@@ -317,6 +371,8 @@ int main(int argc, char **argv) {
     output::text(version);
     return finish();
   }
+  if (options.exact)
+    return run<exact::rational>(options);
   if (options.in_double)
     return run<double>(options);
   return run<float>(options);

@@ -53,10 +53,11 @@ inline int exponent_digits() {
 
 // Lays out digits as %.Pg lays out a value once rounded to P significant
 // digits, these: exponent notation below 10^-4 and from 10^P on, and no
-// trailing zeros after the point. Returns the end.
-template <class Float>
-[[gnu::always_inline]] inline char *
-lay_out(char *end, const decimal_digits<Float> &digits, int precision) {
+// trailing zeros after the point. Returns the end. The digits are
+// decimal_digits of a format, or any such text, count and point.
+template <class Digits>
+[[gnu::always_inline]] inline char *lay_out(char *end, const Digits &digits,
+                                            int precision) {
   const int point = digits.point, count = digits.count;
   if (point < -4 || point >= precision) {
     end[0] = digits.text[0];
@@ -65,9 +66,11 @@ lay_out(char *end, const decimal_digits<Float> &digits, int precision) {
     end += count > 1 ? count + 1 : 1;
     *end++ = 'e';
     *end++ = point < 0 ? '-' : '+';
-    const int magnitude = point < 0 ? -point : point; // at most 324
+    const int magnitude = point < 0 ? -point : point; // below 10000
+    if (magnitude >= 1000)
+      *end++ = static_cast<char>('0' + magnitude / 1000);
     if (magnitude >= 100)
-      *end++ = static_cast<char>('0' + magnitude / 100);
+      *end++ = static_cast<char>('0' + magnitude / 100 % 10);
     else if (exponent_digits() == 3)
       *end++ = '0';
     std::memcpy(end, digit_pairs + 2 * (magnitude % 100), 2);

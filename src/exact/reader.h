@@ -1,0 +1,175 @@
+// exact/reader: a coefficient exactly as typed, for the exact arithmetic:
+// a decimal number by the reader's grammar (1.4 is 14/10, 1e-50 is
+// 10^-50), a hexadecimal constant where those are read, or a fraction P/Q
+// of two such numbers, Q without a sign and not zero. As with the other
+// arithmetics, the byte after it stays for the next read.
+//
+// Within the limits below a number is held whole; beyond them it is out of
+// range, and the rest of it is still read, so that memory stays bounded
+// whatever its length.
+#pragma once
+
+#include "exact/integer.h"
+#include "number_reader.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace exact {
+
+// A decimal number has at most 100 significant digits (from its first
+// nonzero digit to its last), and the weight of its first is from 10^-1000
+// to 10^1000. A hexadecimal one has at most 84 significant hex digits, and
+// the weight of its leading bit is from 2^-3321 to 2^3321.
+constexpr int most_digits = 100, least_weight = -1000, greatest_weight = 1000;
+constexpr int most_hex_digits = 84, least_bit = -3321, greatest_bit = 3321;
+
+// numerator / denominator, the denominator positive; not in lowest terms.
+struct rational {
+  integer numerator, denominator = integer::of(1);
+
+  bool is_zero() const { return numerator.is_zero(); }
+};
+
+// Digits in some base as they come: those from the first nonzero one to
+// the last are kept, up to `most`, with the zeros between them; the
+// weight of the last kept is base^scale.
+struct digit_run {
+  integer kept;
+  int kept_count = 0;
+  std::int64_t zeros_pending = 0; // zeros after the last nonzero digit
+  std::int64_t after_point = 0;   // digits after the point, of all
+  bool too_many = false;
+
+  void add(unsigned digit, unsigned base, int most, bool past_point) {
+    if (past_point)
+      after_point = std::min(after_point + 1, exponent_saturation);
+    if (digit == 0) {
+      if (kept_count > 0)
+        zeros_pending = std::min(zeros_pending + 1, exponent_saturation);
+      return;
+    }
+    if (kept_count + zeros_pending + 1 > most) {
+      too_many = true;
+      return;
+    }
+    for (; zeros_pending > 0; --zeros_pending, ++kept_count)
+      multiply_add(kept, base);
+    multiply_add(kept, base, digit);
+    ++kept_count;
+  }
+  // The power of the base that the kept digits are multiplied by.
+  std::int64_t scale(std::int64_t exponent) const {
+    return zeros_pending - after_point + exponent;
+  }
+};
+
+// kept * base^scale as a rational, base 10 or 2.
+inline rational scaled(const integer &kept, std::int64_t scale, bool two) {
+  rational value;
+  const auto power = [&](std::int64_t n) {
+    return two ? shifted_left(integer::of(1), static_cast<int>(n))
+               : power_of_ten(static_cast<int>(n));
+  };
+  value.numerator = scale >= 0 ? kept * power(scale) : kept;
+  if (scale < 0)
+    value.denominator = power(-scale);
+  return value;
+}
+
+// One number, without a fraction after it. A sign is read where one may
+// stand.
+template <grammar numbers, class Text>
+reading scan_plain(Text &text, bool signed_number, rational &value) {
+  bool negative = false;
+  if (signed_number && (text.peek() == '+' || text.peek() == '-')) {
+    negative = text.peek() == '-';
+    text.advance();
+  }
+  bool has_digits = false, after_point = false, hexadecimal = false;
+  if (numbers == grammar::decimal_or_hexadecimal && text.peek() == '0') {
+    text.advance();
+    has_digits = true;
+    if (text.peek() == 'x' || text.peek() == 'X') {
+      text.advance();
+      hexadecimal = true;
+      has_digits = false;
+    }
+  }
+  digit_run digits;
+  const unsigned base = hexadecimal ? 16 : 10;
+  const int most = hexadecimal ? most_hex_digits : most_digits;
+  for (;;) {
+    const int byte = text.peek();
+    const int digit = hexadecimal ? hex_digit_value(byte)
+                      : is_digit(byte) ? byte - '0'
+                                       : -1;
+    if (digit >= 0) {
+      has_digits = true;
+      digits.add(static_cast<unsigned>(digit), base, most, after_point);
+      text.advance();
+    } else if (byte == '.' && !after_point) {
+      after_point = true;
+      text.advance();
+    } else {
+      break;
+    }
+  }
+  std::int64_t exponent = 0;
+  bool complete = has_digits;
+  const int letter = text.peek();
+  if (complete && (hexadecimal ? letter == 'p' || letter == 'P'
+                               : letter == 'e' || letter == 'E')) {
+    text.advance();
+    complete = scan_exponent(text, exponent);
+  }
+  if (text.failed())
+    return reading::error;
+  if (!complete)
+    return reading::not_a_number;
+  value.numerator = integer::zero();
+  value.denominator = integer::of(1);
+  if (digits.kept_count == 0)
+    return reading::number;
+  if (digits.too_many)
+    return reading::out_of_range;
+  // Each hex digit is 4 bits; a binary exponent counts bits.
+  const std::int64_t scale =
+      hexadecimal ? 4 * (digits.zeros_pending - digits.after_point) + exponent
+                  : digits.scale(exponent);
+  const std::int64_t leading =
+      scale +
+      (hexadecimal ? digits.kept.bit_length() - 1 : digits.kept_count - 1);
+  if (hexadecimal ? leading < least_bit || leading > greatest_bit
+                  : leading < least_weight || leading > greatest_weight)
+    return reading::out_of_range;
+  value = scaled(digits.kept, scale, hexadecimal);
+  value.numerator.negative = negative;
+  return reading::number;
+}
+
+// A number, or a fraction of two: what the program's runs read into an
+// exact coefficient.
+template <grammar numbers, class Text>
+reading scan_number(Text &text, rational &value) {
+  reading result = scan_plain<numbers>(text, true, value);
+  if ((result != reading::number && result != reading::out_of_range) ||
+      text.peek() != '/')
+    return result;
+  text.advance();
+  rational divisor;
+  const reading under = scan_plain<numbers>(text, false, divisor);
+  if (under == reading::error || under == reading::not_a_number)
+    return under;
+  if (result == reading::out_of_range || under == reading::out_of_range)
+    return reading::out_of_range;
+  if (divisor.is_zero())
+    return reading::not_a_number;
+  const bool negative = value.numerator.negative;
+  value.numerator = value.numerator * divisor.denominator;
+  value.denominator = value.denominator * divisor.numerator;
+  value.numerator.negative = negative && !value.numerator.is_zero();
+  return reading::number;
+}
+
+} // namespace exact

@@ -1,0 +1,130 @@
+// exact/roots: the roots of a*x^2 + b*x + c = 0 for coefficients taken
+// exactly as typed, in radical form: (p + q*sqrt(r))/s, or with complex
+// roots (p + q*i*sqrt(r))/s, in lowest terms, s > 0 and r free of square
+// factors as far as they are searched for. A rational root has q = 0.
+//
+// The equation is first made one of integers A, B, C without a common
+// factor; its discriminant D = B^2 - 4AC is exact, and |D| = f^2 * r gives
+// the roots (-B -+ f*sqrt(r))/(2A). Sizes: a coefficient within the
+// reader's limits is a fraction of two numbers below 2^7320 each, so A, B
+// and C are below 2^22000 and D below 2^44000, and a nonzero root lies
+// between 2^-22000 and 2^22000; the writer's approximations to 1000
+// digits scale q^2 r, at most D, by at most 10^(2 * 7624) < 2^50660: all
+// below 2^96000, the integer's capacity.
+#pragma once
+
+#include "exact/integer.h"
+#include "exact/reader.h"
+#include "roots.h"
+
+#include <cstdint>
+
+namespace exact {
+
+// (p + q * sqrt(r)) / s, with i before the root for a complex one.
+struct root {
+  integer p, q, r, s;
+};
+
+// Takes the square factors out of n > 0, n = f^2 * r: every one of a
+// prime below 10^6, by trial division. Once the divisors pass the cube
+// root of what is left, that has at most two prime factors, so it is
+// either a square or free of them: below 10^18, r is always free of
+// square factors.
+inline void take_out_squares(const integer &n, integer &f, integer &r) {
+  constexpr std::uint32_t last_divisor = 1'000'000;
+  f = integer::of(1);
+  r = integer::of(1);
+  integer left = n;
+  // While what is left has 64 bits or fewer, in 64-bit arithmetic.
+  const auto fits = [&] { return left.size <= 2; };
+  const auto low_bits = [&] {
+    return left.size == 0   ? 0
+           : left.size == 1 ? std::uint64_t{left.limbs[0]}
+                            : std::uint64_t{left.limbs[1]} << 32 | left.limbs[0];
+  };
+  // One divisor: false once its cube passes what is left (never while
+  // that has more than 64 bits, as 10^18 < 2^64).
+  const auto divide_out = [&](std::uint32_t divisor) {
+    int count = 0;
+    if (fits()) {
+      std::uint64_t m = low_bits();
+      if (std::uint64_t{divisor} * divisor * divisor > m)
+        return false;
+      for (; m % divisor == 0; m /= divisor)
+        ++count;
+      if (count > 0)
+        left = integer::of_magnitude(m);
+    } else {
+      for (; remainder_small(left, divisor) == 0; divide_small(left, divisor))
+        ++count;
+    }
+    for (int i = 0; i < count / 2; ++i)
+      multiply_add(f, divisor);
+    if (count % 2 != 0)
+      multiply_add(r, divisor);
+    return true;
+  };
+  // 2, 3, 5, then the numbers prime to 30: every prime comes, and a
+  // composite divisor never divides what its primes have left.
+  static constexpr std::uint32_t steps[] = {4, 2, 4, 2, 4, 6, 2, 6};
+  bool going = divide_out(2) && divide_out(3) && divide_out(5);
+  for (std::uint32_t divisor = 7, i = 0; going && divisor < last_divisor;
+       divisor += steps[i++ % 8])
+    going = divide_out(divisor);
+  if (left.is_one())
+    return;
+  const integer root = square_root(left);
+  if (root * root == left)
+    f = f * root;
+  else
+    r = r * left;
+}
+
+// (p + q*sqrt(r)) / s in lowest terms with s > 0; a rational value where
+// r is 1 and it is real.
+inline root lowest_terms(integer p, integer q, const integer &r, integer s,
+                         bool complex) {
+  if (!complex && r.is_one()) {
+    p = p + q;
+    q = integer::zero();
+  }
+  if (s.negative) {
+    p = -p;
+    q = -q;
+    s = -s;
+  }
+  const integer common = gcd(gcd(p, q), s);
+  return {exact_quotient(p, common), exact_quotient(q, common), r,
+          exact_quotient(s, common)};
+}
+
+// The roots, as the other arithmetics give them (roots.h): x1 with the
+// root of the discriminant subtracted, x2 with it added; with `complex`
+// and a negative discriminant, the complex ones.
+inline roots solve(const rational &a, const rational &b, const rational &c,
+                   integer &discriminant, root &x1, root &x2, bool complex) {
+  integer A = a.numerator * b.denominator * c.denominator;
+  integer B = b.numerator * a.denominator * c.denominator;
+  integer C = c.numerator * a.denominator * b.denominator;
+  const integer common = gcd(gcd(A, B), C);
+  A = exact_quotient(A, common);
+  B = exact_quotient(B, common);
+  C = exact_quotient(C, common);
+  discriminant = B * B - integer::of(4) * A * C;
+  const integer two_a = A + A;
+  if (discriminant.is_zero()) {
+    x1 = lowest_terms(-B, integer::zero(), integer::of(1), two_a, false);
+    return roots::one;
+  }
+  if (discriminant.negative && !complex)
+    return roots::none;
+  integer f, r;
+  take_out_squares(magnitude(discriminant), f, r);
+  const bool imaginary = discriminant.negative;
+  x1 = lowest_terms(-B, -f, r, two_a, imaginary);
+  x2 = lowest_terms(-B, f, r, two_a, imaginary);
+  return imaginary ? roots::complex_pair : roots::two;
+}
+
+} // namespace exact

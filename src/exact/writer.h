@@ -1,0 +1,291 @@
+// exact/writer: an exact root as a school writes it, and the value of one
+// not written as a decimal after " ~ ", its exact value rounded once to N
+// significant digits, to nearest, ties to even (six unless --digits says
+// otherwise, up to 1000), laid out as %g lays out that many.
+//
+// A rational root is an integer, else a decimal where one of at most 20
+// significant digits is its value, else p/q. An irrational root is
+// (p - q*sqrt(r))/s without the parts it does not need: sqrt(2),
+// -sqrt(3)/3, 1 - sqrt(2), (-1 - sqrt(17))/4; a complex one
+// (p - q*i*sqrt(r))/s, i alone where r is 1: -1 - 2i, (-1 - i*sqrt(3))/2.
+#pragma once
+
+#include "exact/integer.h"
+#include "exact/roots.h"
+#include "number_writer.h"
+#include "output.h"
+
+#include <cmath>
+
+namespace exact {
+
+constexpr int most_approximation_digits = 1000;
+constexpr int most_decimal_form_digits = 20;
+
+// Significant digits, as lay_out() takes them, with its room after them.
+struct decimal {
+  char text[most_approximation_digits + 32] = {}; // the room read, too
+  int count, point;
+};
+
+inline void write_integer(const integer &x) {
+  static char text[most_decimal_digits + 1];
+  const char *const end = decimal_text(x, text);
+  if (x.negative)
+    output::text("-");
+  // In pieces that the output buffer takes.
+  for (const char *from = text; from < end; from += 4096)
+    output::text(from, static_cast<std::size_t>(
+                           end - from < 4096 ? end - from : 4096));
+}
+
+// The digits of n > 0 without its trailing zeros, and how many went.
+inline int significant_digits(integer n, decimal &digits, int most) {
+  int zeros = 0;
+  integer rest = n;
+  while (divide_small(rest, 10) == 0) {
+    n = rest;
+    ++zeros;
+    rest = n;
+  }
+  if (n.bit_length() > 4 * most) // more than `most` digits
+    return -1;
+  char text[most_decimal_digits + 1];
+  const int count = static_cast<int>(decimal_text(n, text) - text);
+  if (count > most)
+    return -1;
+  std::memcpy(digits.text, text, static_cast<std::size_t>(count));
+  digits.count = count;
+  return zeros;
+}
+
+// p/s (s > 0) as a decimal of at most 20 significant digits, where it has
+// one: s is then 2^i * 5^j, and p/s = p * 2^(t-i) * 5^(t-j) / 10^t.
+inline bool decimal_form(const integer &p, const integer &s, decimal &digits) {
+  if (p.is_zero()) {
+    digits.text[0] = '0';
+    digits.count = 1;
+    digits.point = 0;
+    return true;
+  }
+  integer rest = shifted_right(s, trailing_zeros(s));
+  const int twos = trailing_zeros(s);
+  int fives = 0;
+  for (; remainder_small(rest, 5) == 0; ++fives)
+    divide_small(rest, 5);
+  if (!rest.is_one())
+    return false;
+  const int t = twos > fives ? twos : fives;
+  integer n = shifted_left(magnitude(p), t - twos);
+  for (int i = fives; i < t; ++i)
+    multiply_add(n, 5);
+  const int zeros = significant_digits(n, digits, most_decimal_form_digits);
+  if (zeros < 0)
+    return false;
+  digits.point = digits.count - 1 + zeros - t;
+  return true;
+}
+
+inline void write_decimal(bool negative, const decimal &digits) {
+  char *const start = output::room(most_approximation_digits + 32);
+  char *end = start;
+  if (negative)
+    *end++ = '-';
+  output::end_at(lay_out(end, digits, digits.count));
+}
+
+// log2 |x| for x != 0, from its top 64 bits.
+inline double log2_of(const integer &x) {
+  const int length = x.bit_length();
+  const integer top = shifted_right(x, length > 64 ? length - 64 : 0);
+  double value = 0;
+  for (int i = top.size - 1; i >= 0; --i)
+    value = value * 0x1p32 + top.limbs[i];
+  return std::log2(value) + (length > 64 ? length - 64 : 0);
+}
+
+// The value of (p + q*sqrt(r))/s, s > 0, rounded once to `count`
+// significant digits; q is 0 for a rational one, and r then unused. Its
+// sign is returned in `negative`.
+inline void approximation(integer p, integer q, const integer &r,
+                          const integer &s, int count, bool &negative,
+                          decimal &digits) {
+  const bool irrational = !q.is_zero();
+  // The sign of p + q*sqrt(r): where p and q differ in sign, the larger
+  // of p^2 and q^2 r tells (they are never equal, sqrt(r) is irrational).
+  const integer p_squared = p * p, q_squared_r = q * q * r;
+  const bool cancelling = irrational && p.sign() * q.sign() < 0;
+  negative = !irrational ? p.negative
+             : p.is_zero() || p.negative == q.negative
+                 ? q.negative
+                 : (compare(p_squared, q_squared_r) > 0 ? p.negative
+                                                        : q.negative);
+  if (negative) {
+    p = -p;
+    q = -q;
+  }
+  // log2 of the value; where the two terms cancel, through
+  // (p^2 - q^2 r) / (p - q*sqrt(r)), whose terms do not.
+  const auto log2_sum = [&] { // log2(|p| + |q| sqrt(r))
+    if (p.is_zero())
+      return log2_of(q) + log2_of(r) / 2;
+    if (!irrational)
+      return log2_of(p);
+    const double x = log2_of(p), y = log2_of(q) + log2_of(r) / 2;
+    const double high = x > y ? x : y, low = x > y ? y : x;
+    return high + std::log2(1 + std::exp2(low - high));
+  };
+  const double log2_value =
+      (cancelling ? log2_of(p_squared - q_squared_r) - log2_sum()
+                  : log2_sum()) -
+      log2_of(s);
+  // 10^(count - 1) <= value * 10^scale < 10^count, once scale is right;
+  // the estimate is off by one at most, and corrected.
+  int scale = count - 1 - static_cast<int>(std::floor(log2_value * 0.30102999566398120));
+  const integer low = power_of_ten(count - 1), high = power_of_ten(count);
+  for (;;) {
+    // floor(2 * value * 10^scale), exact or not. Where q > 0, the floor
+    // of (x + sqrt(z)) / s is that of (x + floor(sqrt(z))) / s; where
+    // q < 0, that of (x - floor(sqrt(z)) - 1) / s, as sqrt(z) is never
+    // a whole number.
+    const integer up = power_of_ten(scale > 0 ? scale : 0);
+    const integer divisor = s * power_of_ten(scale < 0 ? -scale : 0);
+    const integer x = integer::of(2) * p * up;
+    integer twice, remainder;
+    bool exact = false;
+    if (!irrational) {
+      divide(x, divisor, twice, remainder);
+      exact = remainder.is_zero();
+    } else {
+      const integer w = square_root(integer::of(4) * q_squared_r * up * up);
+      twice = floor_quotient(q.negative ? x - w - integer::of(1) : x + w,
+                             divisor);
+    }
+    integer whole = shifted_right(twice, 1);
+    if (compare(whole, high) >= 0) {
+      --scale;
+      continue;
+    }
+    if (compare(whole, low) < 0) {
+      ++scale;
+      continue;
+    }
+    // Above the half, or on it with an odd last digit: up.
+    if (!twice.is_even() && (!exact || !whole.is_even()))
+      whole = whole + integer::of(1);
+    if (compare(whole, high) == 0) {
+      whole = low;
+      --scale;
+    }
+    significant_digits(whole, digits, count);
+    digits.point = count - 1 - scale;
+    return;
+  }
+}
+
+// The approximation of (p + q*sqrt(r))/s; zero is 0, without a sign.
+inline void write_approximation(const integer &p, const integer &q,
+                                const integer &r, const integer &s,
+                                int count) {
+  decimal digits;
+  bool negative;
+  if (p.is_zero() && q.is_zero()) {
+    digits.text[0] = '0';
+    digits.count = 1;
+    digits.point = 0;
+    negative = false;
+  } else {
+    approximation(p, q, r, s, count, negative, digits);
+  }
+  char *const start = output::room(most_approximation_digits + 32);
+  char *end = start;
+  if (negative)
+    *end++ = '-';
+  output::end_at(lay_out(end, digits, count));
+}
+
+// q*sqrt(r), q*i*sqrt(r) or q*i, of q's magnitude, without a q of 1.
+inline void write_root_term(const integer &q, const integer &r,
+                            bool imaginary) {
+  const bool unit = magnitude(q).is_one();
+  if (!unit)
+    write_integer(magnitude(q));
+  if (imaginary && r.is_one()) {
+    output::text("i");
+    return;
+  }
+  if (!unit)
+    output::text("*");
+  if (imaginary)
+    output::text("i*");
+  output::text("sqrt(");
+  write_integer(r);
+  output::text(")");
+}
+
+// A root in its exact form, then its value where that is not a decimal.
+inline void write_root(const root &x, bool imaginary, int count) {
+  decimal real, imaginary_part;
+  const bool rational = x.q.is_zero();
+  if (rational) {
+    if (x.s.is_one()) {
+      write_integer(x.p);
+      return;
+    }
+    if (decimal_form(x.p, x.s, real)) {
+      write_decimal(x.p.negative, real);
+      return;
+    }
+    write_integer(x.p);
+    output::text("/");
+    write_integer(x.s);
+  } else if (imaginary && x.r.is_one() && decimal_form(x.p, x.s, real) &&
+             decimal_form(x.q, x.s, imaginary_part)) {
+    // A complex root of decimal parts: those, as the other arithmetics
+    // write complex roots, without a zero real part.
+    if (!x.p.is_zero()) {
+      write_decimal(x.p.negative, real);
+      output::text(x.q.negative ? " - " : " + ");
+    } else if (x.q.negative) {
+      output::text("-");
+    }
+    if (!(imaginary_part.count == 1 && imaginary_part.text[0] == '1' &&
+          imaginary_part.point == 0))
+      write_decimal(false, imaginary_part);
+    output::text("i");
+    return;
+  } else {
+    const bool bracket = !x.s.is_one() && !x.p.is_zero();
+    if (bracket)
+      output::text("(");
+    if (!x.p.is_zero()) {
+      write_integer(x.p);
+      output::text(x.q.negative ? " - " : " + ");
+    } else if (x.q.negative) {
+      output::text("-");
+    }
+    write_root_term(x.q, x.r, imaginary);
+    if (bracket)
+      output::text(")");
+    if (!x.s.is_one()) {
+      output::text("/");
+      write_integer(x.s);
+    }
+  }
+  output::text(" ~ ");
+  if (!imaginary) {
+    write_approximation(x.p, x.q, x.r, x.s, count);
+    return;
+  }
+  // The real part, then the imaginary part's magnitude after the sign of
+  // q: |q|/s where r is 1, |q|*sqrt(r)/s otherwise.
+  write_approximation(x.p, integer::zero(), x.r, x.s, count);
+  output::text(x.q.negative ? " - " : " + ");
+  if (x.r.is_one())
+    write_approximation(magnitude(x.q), integer::zero(), x.r, x.s, count);
+  else
+    write_approximation(integer::zero(), magnitude(x.q), x.r, x.s, count);
+  output::text("i");
+}
+
+} // namespace exact
