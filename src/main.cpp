@@ -13,8 +13,8 @@
 #include "accurate_roots.h"
 #include "batch_input.h"
 #include "command_line.h"
+#include "exact/radical_roots.h"
 #include "exact/reader.h"
-#include "exact/roots.h"
 #include "exact/writer.h"
 #include "extended.h"
 #include "number_reader.h"
@@ -210,11 +210,9 @@ void write_roots<exact::rational>(roots found, bool whole_line,
   case roots::two:
   case roots::complex_pair:
     output::text("x1 = ");
-    exact::write_root(x1<exact_run>, found == roots::complex_pair,
-                      form.digits);
+    exact::write_root(x1<exact_run>, found == roots::complex_pair, form.digits);
     output::text(" v x2 = ");
-    exact::write_root(x2<exact_run>, found == roots::complex_pair,
-                      form.digits);
+    exact::write_root(x2<exact_run>, found == roots::complex_pair, form.digits);
     output::text("\n");
     return;
   case roots::one:

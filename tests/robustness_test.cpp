@@ -380,7 +380,8 @@ TEST(Forms, WrittenRootsReadBackToTheSameValue) {
   } formats[] = {
       {hexadecimal_values<float>(random, 3000), {}, "9"},
       {hexadecimal_values<double>(random, 3000), {"--double"}, "17"}};
-  for (const auto &[values, format, digits] : formats) {
+  for (const auto &run : formats) {
+    const std::vector<std::string> &values = run.values, &format = run.format;
     SCOPED_TRACE(format.empty() ? "float" : "double");
     const auto with_format = [&](std::vector<std::string> form) {
       form.insert(form.end(), format.begin(), format.end());
@@ -389,7 +390,7 @@ TEST(Forms, WrittenRootsReadBackToTheSameValue) {
     ASSERT_EQ(roots_written(values, with_format({"--hex"})), values);
     for (const std::vector<std::string> &form :
          std::vector<std::vector<std::string>>{{"--shortest"},
-                                               {"--digits", digits}}) {
+                                               {"--digits", run.digits}}) {
       SCOPED_TRACE(form[0]);
       const std::vector<std::string> decimals =
           roots_written(values, with_format(form));

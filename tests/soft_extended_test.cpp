@@ -397,10 +397,16 @@ TEST(SoftExtended, FromInteger) {
                        random.between(-2300, 2300)};
        },
        [](Random &random) {
-         const int length = random.between(65, 128);
-         const wide magnitude = wide{random.near_midpoint(64)}
-                                    << (length - 64) |
-                                (random.coin() ? 1 : 0);
+         // 64 bits kept, then the midpoint's bit, then nothing, a last 1
+         // or all ones.
+         const int length = random.between(66, 128);
+         const wide top = wide{random.bits() | std::uint64_t{1} << 63}
+                          << (length - 64);
+         const wide half = wide{1} << (length - 65);
+         const int below = random.between(0, 2);
+         const wide magnitude = below == 0   ? top | half
+                                : below == 1 ? top | half | 1
+                                             : top | (half - 1);
          return Scaled{magnitude, random.between(-2300, 2300)};
        },
        [](Random &) {

@@ -12,7 +12,7 @@
 namespace exact {
 
 // Enough for the largest number the exact arithmetic forms, below 2^96000:
-// see the limits in reader.h and the argument in roots.h.
+// see the limits in reader.h and the argument in radical_roots.h.
 constexpr int integer_limbs = 3000;
 
 struct integer {
@@ -142,9 +142,7 @@ inline integer operator+(const integer &x, const integer &y) {
   return detail::subtract_magnitudes(y, x, y.negative);
 }
 
-inline integer operator-(const integer &x, const integer &y) {
-  return x + -y;
-}
+inline integer operator-(const integer &x, const integer &y) { return x + -y; }
 
 inline integer operator*(const integer &x, const integer &y) {
   integer product;

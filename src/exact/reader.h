@@ -101,7 +101,7 @@ reading scan_plain(Text &text, bool signed_number, rational &value) {
   const int most = hexadecimal ? most_hex_digits : most_digits;
   for (;;) {
     const int byte = text.peek();
-    const int digit = hexadecimal ? hex_digit_value(byte)
+    const int digit = hexadecimal      ? hex_digit_value(byte)
                       : is_digit(byte) ? byte - '0'
                                        : -1;
     if (digit >= 0) {

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "exact/integer.h"
-#include "exact/roots.h"
+#include "exact/radical_roots.h"
 #include "number_writer.h"
 #include "output.h"
 
@@ -35,8 +35,8 @@ inline void write_integer(const integer &x) {
     output::text("-");
   // In pieces that the output buffer takes.
   for (const char *from = text; from < end; from += 4096)
-    output::text(from, static_cast<std::size_t>(
-                           end - from < 4096 ? end - from : 4096));
+    output::text(
+        from, static_cast<std::size_t>(end - from < 4096 ? end - from : 4096));
 }
 
 // The digits of n > 0 without its trailing zeros, and how many went.
@@ -110,16 +110,23 @@ inline double log2_of(const integer &x) {
 inline void approximation(integer p, integer q, const integer &r,
                           const integer &s, int count, bool &negative,
                           decimal &digits) {
+  if (p.is_zero() && q.is_zero()) { // 0, without a sign
+    digits.text[0] = '0';
+    digits.count = 1;
+    digits.point = 0;
+    negative = false;
+    return;
+  }
   const bool irrational = !q.is_zero();
   // The sign of p + q*sqrt(r): where p and q differ in sign, the larger
   // of p^2 and q^2 r tells (they are never equal, sqrt(r) is irrational).
   const integer p_squared = p * p, q_squared_r = q * q * r;
   const bool cancelling = irrational && p.sign() * q.sign() < 0;
-  negative = !irrational ? p.negative
-             : p.is_zero() || p.negative == q.negative
-                 ? q.negative
-                 : (compare(p_squared, q_squared_r) > 0 ? p.negative
-                                                        : q.negative);
+  negative =
+      !irrational ? p.negative
+      : p.is_zero() || p.negative == q.negative
+          ? q.negative
+          : (compare(p_squared, q_squared_r) > 0 ? p.negative : q.negative);
   if (negative) {
     p = -p;
     q = -q;
@@ -141,7 +148,8 @@ inline void approximation(integer p, integer q, const integer &r,
       log2_of(s);
   // 10^(count - 1) <= value * 10^scale < 10^count, once scale is right;
   // the estimate is off by one at most, and corrected.
-  int scale = count - 1 - static_cast<int>(std::floor(log2_value * 0.30102999566398120));
+  int scale = count - 1 -
+              static_cast<int>(std::floor(log2_value * 0.30102999566398120));
   const integer low = power_of_ten(count - 1), high = power_of_ten(count);
   for (;;) {
     // floor(2 * value * 10^scale), exact or not. Where q > 0, the floor
@@ -158,8 +166,8 @@ inline void approximation(integer p, integer q, const integer &r,
       exact = remainder.is_zero();
     } else {
       const integer w = square_root(integer::of(4) * q_squared_r * up * up);
-      twice = floor_quotient(q.negative ? x - w - integer::of(1) : x + w,
-                             divisor);
+      twice =
+          floor_quotient(q.negative ? x - w - integer::of(1) : x + w, divisor);
     }
     integer whole = shifted_right(twice, 1);
     if (compare(whole, high) >= 0) {
@@ -183,20 +191,11 @@ inline void approximation(integer p, integer q, const integer &r,
   }
 }
 
-// The approximation of (p + q*sqrt(r))/s; zero is 0, without a sign.
 inline void write_approximation(const integer &p, const integer &q,
-                                const integer &r, const integer &s,
-                                int count) {
+                                const integer &r, const integer &s, int count) {
   decimal digits;
   bool negative;
-  if (p.is_zero() && q.is_zero()) {
-    digits.text[0] = '0';
-    digits.count = 1;
-    digits.point = 0;
-    negative = false;
-  } else {
-    approximation(p, q, r, s, count, negative, digits);
-  }
+  approximation(p, q, r, s, count, negative, digits);
   char *const start = output::room(most_approximation_digits + 32);
   char *end = start;
   if (negative)

@@ -1,4 +1,4 @@
-// exact/roots: the roots of a*x^2 + b*x + c = 0 for coefficients taken
+// exact/radical_roots: the roots of a*x^2 + b*x + c = 0 for coefficients taken
 // exactly as typed, in radical form: (p + q*sqrt(r))/s, or with complex
 // roots (p + q*i*sqrt(r))/s, in lowest terms, s > 0 and r free of square
 // factors as far as they are searched for. A rational root has q = 0.
@@ -39,9 +39,10 @@ inline void take_out_squares(const integer &n, integer &f, integer &r) {
   // While what is left has 64 bits or fewer, in 64-bit arithmetic.
   const auto fits = [&] { return left.size <= 2; };
   const auto low_bits = [&] {
-    return left.size == 0   ? 0
-           : left.size == 1 ? std::uint64_t{left.limbs[0]}
-                            : std::uint64_t{left.limbs[1]} << 32 | left.limbs[0];
+    return left.size == 0 ? 0
+           : left.size == 1
+               ? std::uint64_t{left.limbs[0]}
+               : std::uint64_t{left.limbs[1]} << 32 | left.limbs[0];
   };
   // One divisor: false once its cube passes what is left (never while
   // that has more than 64 bits, as 10^18 < 2^64).

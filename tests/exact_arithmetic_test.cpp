@@ -1,0 +1,480 @@
+// The exact arithmetic against a reference written here with GMP's
+// rationals and integers, on generated equations typed as decimals,
+// fractions and hexadecimal constants: each root's form in lowest terms,
+// its approximation, rounded once, and the form put back into the
+// equation, which must give zero exactly.
+
+#include "exact/radical_roots.h"
+#include "exact/reader.h"
+#include "exact/writer.h"
+
+#include <gtest/gtest.h>
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+mpz_class to_mpz(const exact::integer &x) {
+  static char text[exact::most_decimal_digits + 2];
+  char *end = exact::decimal_text(x, text);
+  *end = '\0';
+  mpz_class value(text);
+  return x.negative ? mpz_class(-value) : value;
+}
+
+// The primes below 10^6, by a sieve.
+const std::vector<unsigned> &small_primes() {
+  static const std::vector<unsigned> primes = [] {
+    std::vector<bool> composite(1'000'000);
+    std::vector<unsigned> found;
+    for (unsigned n = 2; n < composite.size(); ++n)
+      if (!composite[n]) {
+        found.push_back(n);
+        for (std::uint64_t m = std::uint64_t{n} * n; m < composite.size();
+             m += n)
+          composite[m] = true;
+      }
+    return found;
+  }();
+  return primes;
+}
+
+struct Form {
+  mpz_class p, q, r, s; // (p + q*sqrt(r))/s, i before the root if complex
+};
+
+struct Expected {
+  roots found;
+  Form x1, x2;
+};
+
+Form lowest(mpz_class p, mpz_class q, const mpz_class &r, mpz_class s,
+            bool complex) {
+  if (!complex && r == 1) {
+    p += q;
+    q = 0;
+  }
+  if (s < 0) {
+    p = -p;
+    q = -q;
+    s = -s;
+  }
+  mpz_class g;
+  mpz_gcd(g.get_mpz_t(), p.get_mpz_t(), q.get_mpz_t());
+  mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), s.get_mpz_t());
+  return {p / g, q / g, r, s / g};
+}
+
+// The rule the program documents: every square of a prime below 10^6
+// taken out, then what is left taken out where it is a square.
+void split_squares(mpz_class m, mpz_class &f, mpz_class &r) {
+  f = 1;
+  r = 1;
+  for (unsigned p : small_primes()) {
+    if (mpz_class(p) * p > m)
+      break; // m is 1 or a prime
+    while (mpz_divisible_ui_p(m.get_mpz_t(), std::uint64_t{p} * p) != 0) {
+      m /= std::uint64_t{p} * p;
+      f *= p;
+    }
+    if (mpz_divisible_ui_p(m.get_mpz_t(), p) != 0) {
+      m /= p;
+      r *= p;
+    }
+  }
+  if (mpz_perfect_square_p(m.get_mpz_t()) != 0) {
+    mpz_class root;
+    mpz_sqrt(root.get_mpz_t(), m.get_mpz_t());
+    f *= root;
+  } else {
+    r *= m;
+  }
+}
+
+Expected reference(const mpq_class &a, const mpq_class &b, const mpq_class &c) {
+  mpz_class l;
+  mpz_lcm(l.get_mpz_t(), a.get_den_mpz_t(), b.get_den_mpz_t());
+  mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), c.get_den_mpz_t());
+  mpz_class A = a.get_num() * (l / a.get_den());
+  mpz_class B = b.get_num() * (l / b.get_den());
+  mpz_class C = c.get_num() * (l / c.get_den());
+  mpz_class g;
+  mpz_gcd(g.get_mpz_t(), A.get_mpz_t(), B.get_mpz_t());
+  mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), C.get_mpz_t());
+  A /= g;
+  B /= g;
+  C /= g;
+  const mpz_class D = B * B - 4 * A * C;
+  if (D == 0)
+    return {roots::one, lowest(-B, 0, 1, 2 * A, false), {}};
+  mpz_class f, r;
+  split_squares(abs(D), f, r);
+  const bool complex = D < 0;
+  return {complex ? roots::complex_pair : roots::two,
+          lowest(-B, -f, r, 2 * A, complex), lowest(-B, f, r, 2 * A, complex)};
+}
+
+// The sign of (p + q*sqrt(r))/s - n/d, s and d positive.
+int compare_with(const Form &x, const mpz_class &n, const mpz_class &d) {
+  const mpz_class u = x.p * d - n * x.s, v = x.q * d;
+  if (v == 0 || x.r == 0)
+    return sgn(u);
+  if (u == 0 || sgn(u) == sgn(v))
+    return u == 0 ? sgn(v) : sgn(u);
+  const int larger = cmp(u * u, v * v * x.r);
+  return larger > 0 ? sgn(u) : sgn(v);
+}
+
+// The value of x rounded once to `count` digits: digits without trailing
+// zeros and the weight of the first, found from a long approximation and
+// settled by exact comparisons with the midpoints around it.
+std::pair<std::string, int> rounded(const Form &x, int count) {
+  if (x.p == 0 && x.q == 0)
+    return {"0", 0};
+  mpf_class value(0, 64 + 4 * count + 64);
+  mpf_class root(x.r, value.get_prec());
+  value = (mpf_class(x.p, value.get_prec()) +
+           mpf_class(x.q, value.get_prec()) * sqrt(root)) /
+          mpf_class(x.s, value.get_prec());
+  const bool negative = value < 0;
+  value = abs(value);
+  mp_exp_t point;
+  std::string digits = value.get_str(point, 10, count);
+  digits.resize(count, '0');
+  mpz_class m(digits);
+  int weight = static_cast<int>(point) - count; // of m's last digit
+  Form magnitude = x;
+  if (negative) {
+    magnitude.p = -x.p;
+    magnitude.q = -x.q;
+  }
+  // m * 10^weight, as n / d.
+  const auto at = [&](const mpz_class &units, int w, mpz_class &n,
+                      mpz_class &d) {
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned>(w < 0 ? -w : w));
+    n = w >= 0 ? mpz_class(units * ten) : units;
+    d = w >= 0 ? mpz_class(1) : ten;
+  };
+  for (;;) {
+    mpz_class n, d;
+    at(2 * m - 1, weight, n, d); // the midpoint below, twice over
+    d *= 2;
+    const int below = compare_with(magnitude, n, d);
+    at(2 * m + 1, weight, n, d);
+    d *= 2;
+    const int above = compare_with(magnitude, n, d);
+    if (below < 0 || (below == 0 && m % 2 != 0)) {
+      m -= 1;
+    } else if (above > 0 || (above == 0 && m % 2 != 0)) {
+      m += 1;
+    } else {
+      break;
+    }
+  }
+  std::string text = m.get_str();
+  const int point_of_first = weight + static_cast<int>(text.size()) - 1;
+  while (text.size() > 1 && text.back() == '0')
+    text.pop_back();
+  return {(negative ? "-" : "") + text, point_of_first};
+}
+
+// a*x^2 + b*x + c at x = (p + q*sqrt(r))/s, or with i before the root:
+// its rational part and the part with the root, both zero for a root.
+bool solves(const mpq_class &a, const mpq_class &b, const mpq_class &c,
+            const Form &x, bool complex) {
+  mpq_class p(x.p, x.s), q(x.q, x.s);
+  p.canonicalize();
+  q.canonicalize();
+  const mpq_class r = complex ? mpq_class(-x.r) : mpq_class(x.r);
+  const mpq_class rational = a * (p * p + q * q * r) + b * p + c;
+  const mpq_class with_root = a * 2 * p * q + b * q;
+  return rational == 0 && with_root == 0;
+}
+
+// A coefficient's text, in one of the ways it may be typed: a decimal
+// with or without a point and an exponent, a fraction, an integer, a
+// hexadecimal integer.
+std::string typed(const mpq_class &value, std::mt19937_64 &random) {
+  const mpz_class &n = value.get_num(), &d = value.get_den();
+  const std::string sign = n < 0 ? "-" : "";
+  mpz_class rest = d;
+  int twos = 0, fives = 0;
+  for (; rest % 2 == 0; rest /= 2)
+    ++twos;
+  for (; rest % 5 == 0; rest /= 5)
+    ++fives;
+  if (rest == 1 && random() % 2 == 0) {
+    // |n| / d = digits * 10^-t
+    const int t = std::max(twos, fives);
+    mpz_class digits = abs(n);
+    for (int i = twos; i < t; ++i)
+      digits *= 2;
+    for (int i = fives; i < t; ++i)
+      digits *= 5;
+    std::string text = digits.get_str();
+    // A point `shift` digits from the right, and the exponent left over.
+    const int shift = static_cast<int>(random() % text.size());
+    if (shift > 0)
+      text.insert(text.size() - static_cast<std::size_t>(shift), ".");
+    const int exponent = shift - t;
+    if (exponent != 0 || random() % 2 == 0)
+      text += (random() % 2 ? "e" : "E") + std::to_string(exponent);
+    return sign + text;
+  }
+  if (d == 1 && random() % 3 == 0)
+    return sign + "0x" + mpz_class(abs(n)).get_str(16);
+  if (d == 1 && random() % 2 == 0)
+    return n.get_str();
+  return n.get_str() + "/" + d.get_str();
+}
+
+exact::integer exact_integer(const mpz_class &value) {
+  exact::integer x;
+  for (char digit : mpz_class(abs(value)).get_str())
+    exact::multiply_add(x, 10, static_cast<unsigned>(digit - '0'));
+  x.negative = value < 0;
+  return x;
+}
+
+class Generator {
+public:
+  std::mt19937_64 random{20261217};
+
+  mpz_class integer_of(int bits) {
+    mpz_class x = 0;
+    for (int i = 0; i < bits; i += 32)
+      x = x * 4294967296u + static_cast<unsigned>(random());
+    x %= mpz_class(1) << bits;
+    return x;
+  }
+  mpq_class fraction(int numerator_bits, int denominator_bits) {
+    mpq_class x(integer_of(numerator_bits) * (random() % 2 ? 1 : -1),
+                integer_of(denominator_bits) + 1);
+    x.canonicalize();
+    return x;
+  }
+  // A decimal: digits * 10^exponent.
+  mpq_class decimal(int digits, int low, int high) {
+    mpz_class n = 0;
+    for (int i = 0; i < digits; ++i)
+      n = n * 10 + static_cast<unsigned>(random() % 10);
+    const int exponent = low + static_cast<int>(random() % (high - low + 1));
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10,
+                  static_cast<unsigned>(exponent < 0 ? -exponent : exponent));
+    mpq_class x = exponent >= 0 ? mpq_class(n * ten) : mpq_class(n, ten);
+    x.canonicalize();
+    return random() % 2 ? x : mpq_class(-x);
+  }
+  unsigned prime(bool large) {
+    const auto &primes = small_primes();
+    if (!large)
+      return primes[random() % 200];
+    static const unsigned beyond[] = {1000003, 1000033,  1000037,
+                                      1299709, 15485863, 2147483647};
+    return beyond[random() % 6];
+  }
+};
+
+struct Equation {
+  mpq_class a, b, c;
+};
+
+// x^2 + B x + C = 0 with B^2 - 4C = sign * f^2 * r, scaled by k.
+Equation with_discriminant(Generator &g, const mpz_class &f, const mpz_class &r,
+                           int sign) {
+  mpz_class D = f * f * r;
+  mpz_class B = g.integer_of(20);
+  if ((D % 4 + 4) % 4 > 1 || (sign < 0 && (D % 4) != 0 && (D % 4) != 3))
+    D *= 4;
+  const mpz_class signed_d = sign * D;
+  // B^2 = D (mod 4): B even where D is 0 mod 4, odd where it is 1.
+  if (mpz_class((B * B - signed_d) % 4) != 0)
+    B += 1;
+  if (mpz_class((B * B - signed_d) % 4) != 0)
+    D *= 4;
+  const mpz_class C = (B * B - sign * D) / 4;
+  const mpq_class k = g.fraction(30, 10);
+  if (k == 0)
+    return {1, mpq_class(B), mpq_class(C)};
+  return {k, k * B, k * C};
+}
+
+const std::vector<std::pair<const char *, std::function<Equation(Generator &)>>>
+    kinds = {{"rational roots",
+              [](Generator &g) {
+                const mpq_class r1 = g.fraction(20, 12),
+                                r2 = g.fraction(20, 12);
+                const mpq_class k = g.decimal(6, -5, 5);
+                return Equation{k == 0 ? mpq_class(1) : k,
+                                -(k == 0 ? 1 : k) * (r1 + r2),
+                                (k == 0 ? 1 : k) * r1 * r2};
+              }},
+             {"decimal roots",
+              [](Generator &g) {
+                const mpq_class r1 = g.decimal(8, -12, 4),
+                                r2 = g.decimal(8, -12, 4);
+                return Equation{1, -(r1 + r2), r1 * r2};
+              }},
+             {"double roots",
+              [](Generator &g) {
+                const mpq_class r = g.fraction(30, 20), k = g.fraction(10, 10);
+                const mpq_class a = k == 0 ? mpq_class(3) : k;
+                return Equation{a, -2 * a * r, a * r * r};
+              }},
+             {"square factors of small primes",
+              [](Generator &g) {
+                mpz_class f = 1, r = 1;
+                for (int i = static_cast<int>(g.random() % 4); i > 0; --i)
+                  f *= g.prime(false);
+                for (int i = 1 + static_cast<int>(g.random() % 3); i > 0; --i)
+                  r *= g.prime(false);
+                return with_discriminant(g, f, r, 1);
+              }},
+             {"square factors of large primes",
+              [](Generator &g) {
+                const mpz_class f = mpz_class(g.prime(true)) * g.prime(false);
+                const mpz_class r = g.random() % 2 ? mpz_class(g.prime(false))
+                                                   : mpz_class(g.prime(true));
+                return with_discriminant(g, f, r, 1);
+              }},
+             {"complex roots",
+              [](Generator &g) {
+                mpz_class f = 1, r = 1;
+                for (int i = static_cast<int>(g.random() % 3); i > 0; --i)
+                  f *= g.prime(false);
+                if (g.random() % 2)
+                  r *= g.prime(g.random() % 4 == 0);
+                return with_discriminant(g, f, r, -1);
+              }},
+             {"any coefficients", [](Generator &g) {
+                return Equation{g.decimal(1 + g.random() % 12, -8, 8),
+                                g.decimal(1 + g.random() % 12, -8, 8),
+                                g.decimal(1 + g.random() % 12, -8, 8)};
+              }}};
+
+void expect_same_form(const exact::root &got, const Form &expected,
+                      const std::string &shown) {
+  EXPECT_EQ(to_mpz(got.p), expected.p) << shown;
+  EXPECT_EQ(to_mpz(got.q), expected.q) << shown;
+  if (expected.q != 0) {
+    EXPECT_EQ(to_mpz(got.r), expected.r) << shown;
+  }
+  EXPECT_EQ(to_mpz(got.s), expected.s) << shown;
+}
+
+void expect_approximation(const Form &x, int count, const std::string &shown) {
+  exact::decimal digits;
+  bool negative;
+  exact::approximation(exact_integer(x.p), exact_integer(x.q),
+                       exact_integer(x.r), exact_integer(x.s), count, negative,
+                       digits);
+  const auto [text, point] = rounded(x, count);
+  EXPECT_EQ((negative ? "-" : "") + std::string(digits.text, digits.count),
+            text)
+      << shown << " to " << count << " digits";
+  EXPECT_EQ(digits.point, point) << shown << " to " << count << " digits";
+}
+
+// Reads a coefficient's text as the program's runs read it.
+exact::rational read(const std::string &text) {
+  exact::rational value;
+  memory_text in{text.data(), text.data() + text.size()};
+  EXPECT_EQ(exact::scan_number<grammar::decimal_or_hexadecimal>(in, value),
+            reading::number)
+      << text;
+  EXPECT_EQ(in.peek(), no_byte) << text;
+  return value;
+}
+
+mpq_class to_mpq(const exact::rational &x) {
+  mpq_class value(to_mpz(x.numerator), to_mpz(x.denominator));
+  value.canonicalize();
+  return value;
+}
+
+TEST(ExactArithmetic, RootsAreTheReferencesAndSolveTheEquation) {
+  Generator g;
+  for (const auto &[kind, generate] : kinds) {
+    SCOPED_TRACE(kind);
+    std::map<roots, int> outcomes;
+    for (int i = 0; i < 3000; ++i) {
+      const Equation e = generate(g);
+      if (e.a == 0)
+        continue;
+      const std::string texts[] = {typed(e.a, g.random), typed(e.b, g.random),
+                                   typed(e.c, g.random)};
+      const std::string shown = texts[0] + " " + texts[1] + " " + texts[2];
+      const exact::rational a = read(texts[0]), b = read(texts[1]),
+                            c = read(texts[2]);
+      ASSERT_EQ(to_mpq(a), e.a) << shown;
+      ASSERT_EQ(to_mpq(b), e.b) << shown;
+      ASSERT_EQ(to_mpq(c), e.c) << shown;
+      exact::integer delta;
+      exact::root x1, x2;
+      const roots found = exact::solve(a, b, c, delta, x1, x2, true);
+      const Expected expected = reference(e.a, e.b, e.c);
+      ++outcomes[found];
+      ASSERT_EQ(found, expected.found) << shown;
+      expect_same_form(x1, expected.x1, shown);
+      const bool complex = found == roots::complex_pair;
+      EXPECT_TRUE(solves(e.a, e.b, e.c, expected.x1, complex)) << shown;
+      if (found != roots::one) {
+        expect_same_form(x2, expected.x2, shown);
+        EXPECT_TRUE(solves(e.a, e.b, e.c, expected.x2, complex)) << shown;
+      }
+      // Approximations of the real roots, or of each part of a complex
+      // one, to a few counts of digits.
+      const int count = i % 3 == 0 ? 6 : 1 + static_cast<int>(g.random() % 40);
+      for (const Form *x : {&expected.x1, &expected.x2}) {
+        if (found == roots::one && x == &expected.x2)
+          break;
+        if (!complex) {
+          if (x->q != 0 || x->s != 1)
+            expect_approximation(*x, count, shown);
+          continue;
+        }
+        expect_approximation({x->p, 0, x->r, x->s}, count, shown);
+        if (x->r == 1)
+          expect_approximation({abs(x->q), 0, 1, x->s}, count, shown);
+        else
+          expect_approximation({0, abs(x->q), x->r, x->s}, count, shown);
+      }
+      if (HasFailure())
+        return;
+    }
+    for (const auto &[found, count] : outcomes)
+      std::cout << kind << ": " << count << " of kind "
+                << static_cast<int>(found) << "\n";
+  }
+}
+
+// Approximations to many digits, and near ties: decimals that the
+// rounding cuts at a 5.
+TEST(ExactArithmetic, ApproximationsToManyDigitsAndTies) {
+  Generator g;
+  for (int i = 0; i < 200; ++i) {
+    const Form irrational{g.integer_of(40) - g.integer_of(40),
+                          g.integer_of(30) + 1, mpz_class(g.prime(i % 2 == 0)),
+                          g.integer_of(20) + 1};
+    expect_approximation(
+        lowest(irrational.p, irrational.q, irrational.r, irrational.s, false),
+        1 + static_cast<int>(g.random() % 1000), "sqrt");
+    // k + 1/2 at the last digit kept: 125/1000 to 2 digits is 0.12.
+    const mpz_class digits = g.integer_of(30) * 10 + 5;
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned>(g.random() % 30));
+    const int count = static_cast<int>(digits.get_str().size()) - 1;
+    expect_approximation({digits, 0, 1, ten}, count, "tie");
+  }
+}
+
+} // namespace
