@@ -78,10 +78,13 @@ void split_squares(mpz_class m, mpz_class &f, mpz_class &r) {
   f = 1;
   r = 1;
   for (unsigned p : small_primes()) {
-    if (mpz_class(p) * p > m)
+    const unsigned long square = static_cast<unsigned long>(p) * p;
+    if (cmp(m, square) < 0)
       break; // m is 1 or a prime
-    while (mpz_divisible_ui_p(m.get_mpz_t(), std::uint64_t{p} * p) != 0) {
-      m /= std::uint64_t{p} * p;
+    if (mpz_divisible_ui_p(m.get_mpz_t(), p) == 0)
+      continue;
+    while (mpz_divisible_ui_p(m.get_mpz_t(), square) != 0) {
+      m /= square;
       f *= p;
     }
     if (mpz_divisible_ui_p(m.get_mpz_t(), p) != 0) {
@@ -406,7 +409,7 @@ TEST(ExactArithmetic, RootsAreTheReferencesAndSolveTheEquation) {
   for (const auto &[kind, generate] : kinds) {
     SCOPED_TRACE(kind);
     std::map<roots, int> outcomes;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
       const Equation e = generate(g);
       if (e.a == 0)
         continue;

@@ -18,6 +18,7 @@
 #include "roots.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace exact {
 
@@ -26,13 +27,32 @@ struct root {
   integer p, q, r, s;
 };
 
+// The primes from 2^16 to 10^6, found by a sieve the first time they are
+// needed: only a discriminant with a large factor left needs them.
+inline const std::vector<std::uint32_t> &primes_from_65536() {
+  static const std::vector<std::uint32_t> primes = [] {
+    constexpr std::uint32_t end = 1'000'000;
+    std::vector<bool> composite(end);
+    std::vector<std::uint32_t> found;
+    for (std::uint32_t n = 2; n < end; ++n) {
+      if (composite[n])
+        continue;
+      if (n > 65536)
+        found.push_back(n);
+      for (std::uint64_t m = std::uint64_t{n} * n; m < end; m += n)
+        composite[m] = true;
+    }
+    return found;
+  }();
+  return primes;
+}
+
 // Takes the square factors out of n > 0, n = f^2 * r: every one of a
 // prime below 10^6, by trial division. Once the divisors pass the cube
 // root of what is left, that has at most two prime factors, so it is
 // either a square or free of them: below 10^18, r is always free of
 // square factors.
 inline void take_out_squares(const integer &n, integer &f, integer &r) {
-  constexpr std::uint32_t last_divisor = 1'000'000;
   f = integer::of(1);
   r = integer::of(1);
   integer left = n;
@@ -66,13 +86,31 @@ inline void take_out_squares(const integer &n, integer &f, integer &r) {
       multiply_add(r, divisor);
     return true;
   };
-  // 2, 3, 5, then the numbers prime to 30: every prime comes, and a
-  // composite divisor never divides what its primes have left.
+  // 2, 3, 5, then the numbers prime to 30 below 2^16: every prime comes,
+  // and a composite divisor never divides what its primes have left.
   static constexpr std::uint32_t steps[] = {4, 2, 4, 2, 4, 6, 2, 6};
   bool going = divide_out(2) && divide_out(3) && divide_out(5);
-  for (std::uint32_t divisor = 7, i = 0; going && divisor < last_divisor;
+  for (std::uint32_t divisor = 7, i = 0; going && divisor < 65536;
        divisor += steps[i++ % 8])
     going = divide_out(divisor);
+  // Then the primes. Over more than 64 bits, four share a pass over the
+  // limbs, their remainders taken side by side.
+  const std::vector<std::uint32_t> &primes =
+      going ? primes_from_65536() : std::vector<std::uint32_t>{};
+  for (std::size_t i = 0; going && i < primes.size();) {
+    if (fits() || i + 4 > primes.size()) {
+      going = divide_out(primes[i++]);
+      continue;
+    }
+    std::uint64_t rest[4] = {};
+    for (int limb = left.size - 1; limb >= 0; --limb)
+      for (int k = 0; k < 4; ++k)
+        rest[k] = (rest[k] << 32 | left.limbs[limb]) % primes[i + k];
+    for (int k = 0; k < 4; ++k)
+      if (rest[k] == 0)
+        divide_out(primes[i + k]);
+    i += 4;
+  }
   if (left.is_one())
     return;
   const integer root = square_root(left);
