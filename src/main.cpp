@@ -325,6 +325,7 @@ template <class Float> int run(const command_line &options) {
 static const char help[] =
     "Uzycie: quadratic [--double] [--accurate] [--complex] [ZAPIS] [A B C]\n"
     "       quadratic [--double] [--accurate] [--complex] [ZAPIS] --batch\n"
+    "       quadratic --exact [--complex] [--digits N] [A B C | --batch]\n"
     "       quadratic --help | --version\n"
     "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
     "i c; podane jako A B C wypisuje od razu sam wynik. A, B i C podane jako\n"
@@ -334,6 +335,9 @@ static const char help[] =
     "                pojedynczej (float)\n"
     "  --accurate    pierwiastki dokladne, kazdy zaokraglony raz do\n"
     "                pojedynczej precyzji (z --double: podwojnej)\n"
+    "  --exact       wspolczynniki dokladnie tak, jak wpisane (takze ulamki\n"
+    "                P/Q), pierwiastki dokladnie, np. (-1 + sqrt(17))/4,\n"
+    "                a po ~ ich wartosc z N cyframi (--digits, od 1 do 1000)\n"
     "  --complex     pierwiastki zespolone, gdy wyroznik jest ujemny\n"
     "  --batch       czyta ze standardowego wejscia rownania, po jednym w\n"
     "                wierszu (a b c), i wypisuje wynik kazdego w jednym\n"

@@ -85,6 +85,7 @@ Dialogue batch(std::string name, std::string input, std::string out,
 const std::string help =
     "Uzycie: quadratic [--double] [--accurate] [--complex] [ZAPIS] [A B C]\n"
     "       quadratic [--double] [--accurate] [--complex] [ZAPIS] --batch\n"
+    "       quadratic --exact [--complex] [--digits N] [A B C | --batch]\n"
     "       quadratic --help | --version\n"
     "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
     "i c; podane jako A B C wypisuje od razu sam wynik. A, B i C podane jako\n"
@@ -94,6 +95,9 @@ const std::string help =
     "                pojedynczej (float)\n"
     "  --accurate    pierwiastki dokladne, kazdy zaokraglony raz do\n"
     "                pojedynczej precyzji (z --double: podwojnej)\n"
+    "  --exact       wspolczynniki dokladnie tak, jak wpisane (takze ulamki\n"
+    "                P/Q), pierwiastki dokladnie, np. (-1 + sqrt(17))/4,\n"
+    "                a po ~ ich wartosc z N cyframi (--digits, od 1 do 1000)\n"
     "  --complex     pierwiastki zespolone, gdy wyroznik jest ujemny\n"
     "  --batch       czyta ze standardowego wejscia rownania, po jednym w\n"
     "                wierszu (a b c), i wypisuje wynik kazdego w jednym\n"
@@ -531,6 +535,111 @@ const std::vector<Dialogue> dialogues = {
                       "blad: liczba cyfr \"768\" nie jest od 1 do 767"),
     refused_arguments("float_digits_of_a_double", {"--digits", "767"},
                       "blad: liczba cyfr \"767\" nie jest od 1 do 112"),
+
+    // The exact arithmetic: the coefficients as typed, the roots in
+    // radicals, each one not a decimal with its value after "~".
+    with({"--exact"}, arguments("arguments_double_root_of_decimals",
+                                {"1", "-1.4", "0.49"}, "x = 0.7\n")),
+    with({"--exact"},
+         arguments("arguments", {"1", "-3", "2"}, "x1 = 1 v x2 = 2\n")),
+    with({"--exact"}, arguments("arguments_decimals", {"0.5", "-1.5", "1"},
+                                "x1 = 1 v x2 = 2\n")),
+    with({"--exact"}, arguments("arguments_fractions", {"1/3", "-1", "2/3"},
+                                "x1 = 1 v x2 = 2\n")),
+    with({"--exact"},
+         arguments("arguments_square_root", {"1", "0", "-2"},
+                   "x1 = -sqrt(2) ~ -1.41421 v x2 = sqrt(2) ~ 1.41421\n")),
+    with({"--exact"},
+         arguments("arguments_negative_a", {"-1", "0", "2"},
+                   "x1 = sqrt(2) ~ 1.41421 v x2 = -sqrt(2) ~ -1.41421\n")),
+    with({"--exact"}, arguments("arguments_fraction_root", {"3", "1", "-2"},
+                                "x1 = -1 v x2 = 2/3 ~ 0.666667\n")),
+    with({"--exact"},
+         arguments("arguments_root_over_integer", {"3", "0", "-1"},
+                   "x1 = -sqrt(3)/3 ~ -0.57735 v x2 = sqrt(3)/3 ~ 0.57735\n")),
+    with({"--exact"},
+         arguments("arguments_whole_form", {"2", "1", "-2"},
+                   "x1 = (-1 - sqrt(17))/4 ~ -1.28078 v x2 = (-1 + "
+                   "sqrt(17))/4 ~ 0.780776\n")),
+    with({"--exact"},
+         arguments("arguments_small_root", {"1", "-10000", "1"},
+                   "x1 = 5000 - sqrt(24999999) ~ 0.0001 v x2 = 5000 + "
+                   "sqrt(24999999) ~ 10000\n")),
+    with({"--exact"}, arguments("arguments_square_factor", {"1", "0", "-12"},
+                                "x1 = -2*sqrt(3) ~ -3.4641 v x2 = 2*sqrt(3) "
+                                "~ 3.4641\n")),
+    with({"--exact"},
+         arguments("arguments_no_root", {"1", "0", "1"}, "brak rozwiazan\n")),
+    with({"--exact"}, arguments("arguments_zero_a", {"0", "1/3", "1"},
+                                not_quadratic + "\n")),
+    with({"--exact"},
+         arguments("arguments_small_decimal", {"1", "-0.0009765625", "0"},
+                   "x1 = 0 v x2 = 0.0009765625\n")),
+    with({"--exact"},
+         arguments("arguments_decimal_in_exponent_form", {"1", "-1.5e-10", "0"},
+                   "x1 = 0 v x2 = 1.5e-010\n")),
+    with({"--exact"},
+         arguments("arguments_hexadecimal", {"0x1p-2", "-1", "1"}, "x = 2\n")),
+    with({"--exact", "--complex"},
+         arguments("arguments", {"1", "0", "1"}, "x1 = -i v x2 = i\n")),
+    with({"--exact", "--complex"},
+         arguments("arguments_radical", {"1", "1", "1"},
+                   "x1 = (-1 - i*sqrt(3))/2 ~ -0.5 - 0.866025i v x2 = (-1 + "
+                   "i*sqrt(3))/2 ~ -0.5 + 0.866025i\n")),
+    with({"--exact", "--complex"},
+         arguments("arguments_integers", {"1", "2", "5"},
+                   "x1 = -1 - 2i v x2 = -1 + 2i\n")),
+    with({"--exact", "--complex"},
+         arguments("arguments_imaginary_root", {"1", "0", "2"},
+                   "x1 = -i*sqrt(2) ~ 0 - 1.41421i v x2 = i*sqrt(2) ~ 0 + "
+                   "1.41421i\n")),
+    with({"--exact", "--complex"},
+         arguments("arguments_negative_a_swaps_signs", {"-1", "0", "-4"},
+                   "x1 = 2i v x2 = -2i\n")),
+    with({"--exact", "--digits", "30"},
+         arguments("arguments", {"1", "0", "-2"},
+                   "x1 = -sqrt(2) ~ -1.41421356237309504880168872421 v x2 = "
+                   "sqrt(2) ~ 1.41421356237309504880168872421\n")),
+    with({"--exact"},
+         solved("dialogue_fractions", "1/3\n-1\n2/3\n", "x1 = 1 v x2 = 2\n")),
+    // The fraction is read like a number: "2/3x" leaves the x, unread.
+    with({"--exact"}, solved("dialogue_text_after_a_fraction", "1/3 -1 2/3x\n",
+                             "x1 = 1 v x2 = 2\n")),
+    with({"--exact"}, solved("dialogue_fraction_then_the_next",
+                             "1/3 -1 2/3 1\n", "x1 = 1 v x2 = 2\n")),
+    with({"--exact"},
+         unreadable("dialogue_zero_denominator", "1/0\n", 'a', not_a_number)),
+    with({"--exact"}, unreadable("dialogue_signed_denominator", "1 1/-2\n", 'b',
+                                 not_a_number)),
+    with({"--exact"},
+         unreadable("dialogue_too_many_digits",
+                    "1" + std::string(100, '1') + "\n", 'a', out_of_range)),
+    with({"--exact"}, unreadable("dialogue_exponent_beyond_the_limit",
+                                 "1 1e1001\n", 'b', out_of_range)),
+    with({"--exact"}, solved("dialogue_at_the_limits", "1e1000 0 -1e-1000\n",
+                             "x1 = -1e-1000 v x2 = 1e-1000\n")),
+    with({"--exact"}, solved("dialogue_a_hundred_digits",
+                             "1 -" + std::string(100, '1') + " 0\n",
+                             "x1 = 0 v x2 = " + std::string(100, '1') + "\n")),
+    with({"--exact"},
+         batch("batch", "1 -3 2\n1 1/0 1\n3 1 -2\n",
+               "x1 = 1 v x2 = 2\nblad: wspolczynnik b nie jest liczba\nx1 = "
+               "-1 v x2 = 2/3 ~ 0.666667\n",
+               "blad: wiersz 2: wspolczynnik b nie jest liczba\n")),
+    refused_arguments("exact_and_accurate", {"--exact", "--accurate"},
+                      "blad: argumenty \"--exact\" i \"--accurate\" "
+                      "wykluczaja sie"),
+    refused_arguments("exact_and_double", {"--double", "--exact"},
+                      "blad: argumenty \"--exact\" i \"--double\" "
+                      "wykluczaja sie"),
+    refused_arguments("exact_and_shortest", {"--exact", "--shortest"},
+                      "blad: argumenty \"--exact\" i \"--shortest\" "
+                      "wykluczaja sie"),
+    refused_arguments("exact_and_hex", {"--hex", "--exact", "1", "2", "3"},
+                      "blad: argumenty \"--exact\" i \"--hex\" "
+                      "wykluczaja sie"),
+    refused_arguments("exact_digits_too_many", {"--exact", "--digits=1001"},
+                      "blad: liczba cyfr \"1001\" nie jest od 1 do 1000"),
 
     // Hexadecimal coefficients, in the arguments and the batch only.
     arguments("arguments_hexadecimal", {"0x1p0", "-0X1.8P+1", "0x2"},

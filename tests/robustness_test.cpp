@@ -258,7 +258,9 @@ TEST(Forms, GiveTheSameAnswerLineForLine) {
       {"--digits", "9"},
       {"--double"},
       {"--double", "--accurate", "--complex"},
-      {"--double", "--shortest"}};
+      {"--double", "--shortest"},
+      {"--exact"},
+      {"--exact", "--complex", "--digits", "9"}};
   for (const std::vector<std::string> &options : option_sets) {
     std::vector<std::vector<std::string>> coefficients;
     std::string lines;
