@@ -27,18 +27,45 @@ struct root {
   integer p, q, r, s;
 };
 
-// The primes from 2^16 to 10^6, found by a sieve the first time they are
+// A prime, with what tells in one product whether it divides a 64-bit m:
+// m * inverse (mod 2^64) is at most `most` exactly when it does.
+// And 1/prime, for the remainder of a longer number a limb at a time.
+struct prime_divisor {
+  std::uint32_t prime;
+  std::uint64_t inverse, most;
+  double reciprocal;
+
+  // x mod prime for x below 2^52: the quotient that the reciprocal gives
+  // is off by a unit at most, and the remainder is moved back into range,
+  // so the result is exact however the product rounds.
+  std::uint64_t remainder(std::uint64_t x) const {
+    auto rest = static_cast<std::int64_t>(
+        x - static_cast<std::uint64_t>(static_cast<double>(x) * reciprocal) *
+                prime);
+    while (rest < 0)
+      rest += prime;
+    while (rest >= static_cast<std::int64_t>(prime))
+      rest -= prime;
+    return static_cast<std::uint64_t>(rest);
+  }
+};
+
+// The primes from 1000 to 10^6, found by a sieve the first time they are
 // needed: only a discriminant with a large factor left needs them.
-inline const std::vector<std::uint32_t> &primes_from_65536() {
-  static const std::vector<std::uint32_t> primes = [] {
+inline const std::vector<prime_divisor> &primes_from_1000() {
+  static const std::vector<prime_divisor> primes = [] {
     constexpr std::uint32_t end = 1'000'000;
     std::vector<bool> composite(end);
-    std::vector<std::uint32_t> found;
+    std::vector<prime_divisor> found;
     for (std::uint32_t n = 2; n < end; ++n) {
       if (composite[n])
         continue;
-      if (n > 65536)
-        found.push_back(n);
+      if (n > 1000) {
+        std::uint64_t inverse = n; // right to 3 bits; each step doubles them
+        for (int step = 0; step < 5; ++step)
+          inverse *= 2 - n * inverse;
+        found.push_back({n, inverse, UINT64_MAX / n, 1.0 / n});
+      }
       for (std::uint64_t m = std::uint64_t{n} * n; m < end; m += n)
         composite[m] = true;
     }
@@ -86,29 +113,39 @@ inline void take_out_squares(const integer &n, integer &f, integer &r) {
       multiply_add(r, divisor);
     return true;
   };
-  // 2, 3, 5, then the numbers prime to 30 below 2^16: every prime comes,
+  // 2, 3, 5, then the numbers prime to 30 below 1000: every prime comes,
   // and a composite divisor never divides what its primes have left.
   static constexpr std::uint32_t steps[] = {4, 2, 4, 2, 4, 6, 2, 6};
   bool going = divide_out(2) && divide_out(3) && divide_out(5);
-  for (std::uint32_t divisor = 7, i = 0; going && divisor < 65536;
+  for (std::uint32_t divisor = 7, i = 0; going && divisor < 1000;
        divisor += steps[i++ % 8])
     going = divide_out(divisor);
-  // Then the primes. Over more than 64 bits, four share a pass over the
-  // limbs, their remainders taken side by side.
-  const std::vector<std::uint32_t> &primes =
-      going ? primes_from_65536() : std::vector<std::uint32_t>{};
+  // Then the primes: within 64 bits each tried by one product, beyond
+  // them four at a time, their remainders taken side by side over the
+  // limbs.
+  static const std::vector<prime_divisor> none;
+  const std::vector<prime_divisor> &primes = going ? primes_from_1000() : none;
   for (std::size_t i = 0; going && i < primes.size();) {
-    if (fits() || i + 4 > primes.size()) {
-      going = divide_out(primes[i++]);
+    if (fits()) {
+      const std::uint64_t m = low_bits();
+      const prime_divisor &d = primes[i++];
+      if (std::uint64_t{d.prime} * d.prime * d.prime > m)
+        break;
+      if (m * d.inverse <= d.most)
+        divide_out(d.prime);
+      continue;
+    }
+    if (i + 4 > primes.size()) {
+      divide_out(primes[i++].prime);
       continue;
     }
     std::uint64_t rest[4] = {};
     for (int limb = left.size - 1; limb >= 0; --limb)
       for (int k = 0; k < 4; ++k)
-        rest[k] = (rest[k] << 32 | left.limbs[limb]) % primes[i + k];
+        rest[k] = primes[i + k].remainder(rest[k] << 32 | left.limbs[limb]);
     for (int k = 0; k < 4; ++k)
       if (rest[k] == 0)
-        divide_out(primes[i + k]);
+        divide_out(primes[i + k].prime);
     i += 4;
   }
   if (left.is_one())
