@@ -4,8 +4,9 @@
 # it through the C++ streams, all built with the same compiler and flags:
 # instructions counted by callgrind (repeatable) and peak memory. The
 # program is measured on the hardware's extended format, with the correctly
-# rounded roots (--accurate), in double precision (--double), and on its
-# own software type (QUADRATIC_SOFT_EXTENDED), as other platforms run it.
+# rounded roots (--accurate), in double precision (--double), in the exact
+# arithmetic (--exact), and on its own software type
+# (QUADRATIC_SOFT_EXTENDED), as other platforms run it.
 # Usage: bench/startup.sh [static|dynamic]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,4 +62,5 @@ row quadratic "$hardware/quadratic"
 row "quadratic --accurate" "$hardware/quadratic" --accurate
 row "quadratic --double" "$hardware/quadratic" --double
 row "quadratic --double --accurate" "$hardware/quadratic" --double --accurate
+row "quadratic --exact" "$hardware/quadratic" --exact
 row "quadratic (software type)" "$software/quadratic"

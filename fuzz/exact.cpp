@@ -42,7 +42,7 @@ void check_approximation(const Form &x, int count) {
   exact::decimal digits;
   bool negative;
   const auto exact_integer = [](const mpz_class &value) {
-    exact::integer n;
+    exact::integer n = exact::integer::zero();
     for (char digit : mpz_class(abs(value)).get_str())
       exact::multiply_add(n, 10, static_cast<unsigned>(digit - '0'));
     n.negative = value < 0 && !n.is_zero();

@@ -41,13 +41,15 @@ template <> struct stored<exact::rational> {
   using root = exact::root;
 };
 
-// The equation and what solving it found.
-template <class Number> Number a{};
-template <class Number> Number b{};
-template <class Number> Number c{};
-template <class Number> typename stored<Number>::discriminant delta{};
-template <class Number> typename stored<Number>::root x1{};
-template <class Number> typename stored<Number>::root x2{};
+// The equation and what solving it found. Static storage starts them at
+// zero; nothing else is cleared at start-up, so that the exact
+// arithmetic's large numbers cost no run that does not use them.
+template <class Number> Number a;
+template <class Number> Number b;
+template <class Number> Number c;
+template <class Number> typename stored<Number>::discriminant delta;
+template <class Number> typename stored<Number>::root x1;
+template <class Number> typename stored<Number>::root x2;
 
 template <class Float> bool is_zero(Float value) { return value == 0; }
 inline bool is_zero(const exact::rational &value) { return value.is_zero(); }

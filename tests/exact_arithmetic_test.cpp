@@ -70,7 +70,7 @@ std::string typed(const mpq_class &value, std::mt19937_64 &random) {
 }
 
 exact::integer exact_integer(const mpz_class &value) {
-  exact::integer x;
+  exact::integer x = exact::integer::zero();
   for (char digit : mpz_class(abs(value)).get_str())
     exact::multiply_add(x, 10, static_cast<unsigned>(digit - '0'));
   x.negative = value < 0;

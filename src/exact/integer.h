@@ -15,9 +15,11 @@ namespace exact {
 // see the limits in reader.h and the argument in radical_roots.h.
 constexpr int integer_limbs = 3000;
 
+// Nothing is set at construction, so that an integer in static storage
+// is a zero that start-up does not touch; zero() makes one elsewhere.
 struct integer {
-  bool negative = false;
-  int size = 0; // limbs in use, the top one nonzero; zero has none
+  bool negative;
+  int size; // limbs in use, the top one nonzero; zero has none
   std::uint32_t limbs[integer_limbs];
 
   integer() = default;
@@ -29,7 +31,7 @@ struct integer {
     return *this;
   }
   static integer of_magnitude(std::uint64_t magnitude, bool negative = false) {
-    integer x;
+    integer x = zero();
     for (; magnitude != 0; magnitude >>= 32)
       x.limbs[x.size++] = static_cast<std::uint32_t>(magnitude);
     x.negative = negative && x.size != 0;
@@ -38,6 +40,8 @@ struct integer {
   // Zero, without clearing the limbs that it does not use.
   static integer zero() {
     integer x;
+    x.negative = false;
+    x.size = 0;
     return x;
   }
   static integer of(std::int64_t value) {
@@ -147,7 +151,7 @@ inline integer operator-(const integer &x, const integer &y) { return x + -y; }
 inline integer operator*(const integer &x, const integer &y) {
   integer product;
   if (x.is_zero() || y.is_zero())
-    return product;
+    return integer::zero();
   QUADRATIC_WITHIN_CAPACITY(x.size + y.size <= integer_limbs);
   std::memset(product.limbs, 0, sizeof product.limbs[0] * (x.size + y.size));
   for (int i = 0; i < x.size; ++i) {
@@ -203,7 +207,7 @@ inline std::uint32_t remainder_small(const integer &x, std::uint32_t divisor) {
 inline integer shifted_left(const integer &x, int bits) {
   integer moved;
   if (x.is_zero())
-    return moved;
+    return integer::zero();
   const int whole = bits / 32, part = bits % 32;
   QUADRATIC_WITHIN_CAPACITY(x.size + whole < integer_limbs);
   std::memset(moved.limbs, 0, sizeof moved.limbs[0] * whole);
@@ -224,7 +228,7 @@ inline integer shifted_right(const integer &x, int bits) {
   integer moved;
   const int whole = bits / 32, part = bits % 32;
   if (whole >= x.size)
-    return moved;
+    return integer::zero();
   moved.size = x.size - whole;
   for (int i = 0; i < moved.size; ++i) {
     const std::uint64_t pair =

@@ -16,9 +16,9 @@
 #include "exact/integer.h"
 #include "exact/reader.h"
 #include "roots.h"
+#include "wide_integer.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace exact {
 
@@ -27,51 +27,58 @@ struct root {
   integer p, q, r, s;
 };
 
-// A prime, with what tells in one product whether it divides a 64-bit m:
-// m * inverse (mod 2^64) is at most `most` exactly when it does.
-// And 1/prime, for the remainder of a longer number a limb at a time.
-struct prime_divisor {
-  std::uint32_t prime;
-  std::uint64_t inverse, most;
-  double reciprocal;
-
-  // x mod prime for x below 2^52: the quotient that the reciprocal gives
-  // is off by a unit at most, and the remainder is moved back into range,
-  // so the result is exact however the product rounds.
-  std::uint64_t remainder(std::uint64_t x) const {
-    auto rest = static_cast<std::int64_t>(
-        x - static_cast<std::uint64_t>(static_cast<double>(x) * reciprocal) *
-                prime);
-    while (rest < 0)
-      rest += prime;
-    while (rest >= static_cast<std::int64_t>(prime))
-      rest -= prime;
-    return static_cast<std::uint64_t>(rest);
-  }
+// The primes from 1000 to 10^6, found by a sieve of the odd numbers the
+// first time they are needed: only a discriminant with a large factor
+// left needs them.
+struct prime_table {
+  static constexpr int most = 78330; // pi(10^6) - pi(1000)
+  std::uint32_t primes[most];
+  int count;
 };
 
-// The primes from 1000 to 10^6, found by a sieve the first time they are
-// needed: only a discriminant with a large factor left needs them.
-inline const std::vector<prime_divisor> &primes_from_1000() {
-  static const std::vector<prime_divisor> primes = [] {
+inline const prime_table &primes_from_1000() {
+  static prime_table table;
+  static std::uint8_t composite[1'000'000 / 16 + 1]; // bit n/2 for odd n
+  if (table.count == 0) {
     constexpr std::uint32_t end = 1'000'000;
-    std::vector<bool> composite(end);
-    std::vector<prime_divisor> found;
-    for (std::uint32_t n = 2; n < end; ++n) {
-      if (composite[n])
-        continue;
-      if (n > 1000) {
-        std::uint64_t inverse = n; // right to 3 bits; each step doubles them
-        for (int step = 0; step < 5; ++step)
-          inverse *= 2 - n * inverse;
-        found.push_back({n, inverse, UINT64_MAX / n, 1.0 / n});
+    const auto marked = [](std::uint32_t n) {
+      return (composite[n / 16] >> (n / 2 % 8) & 1) != 0;
+    };
+    for (std::uint32_t n = 3; n * n < end; n += 2)
+      if (!marked(n))
+        for (std::uint32_t m = n * n; m < end; m += 2 * n)
+          composite[m / 16] |= static_cast<std::uint8_t>(1 << (m / 2 % 8));
+    for (std::uint32_t n = 1001; n < end; n += 2)
+      if (!marked(n)) {
+        QUADRATIC_WITHIN_CAPACITY(table.count < prime_table::most);
+        table.primes[table.count++] = n;
       }
-      for (std::uint64_t m = std::uint64_t{n} * n; m < end; m += n)
-        composite[m] = true;
-    }
-    return found;
-  }();
-  return primes;
+  }
+  return table;
+}
+
+// Whether the odd prime p divides m: m times p's inverse modulo 2^64 is
+// at most (2^64 - 1) / p exactly when it does, that is when that times p
+// stays below 2^64.
+inline bool divides(std::uint32_t p, std::uint64_t m) {
+  std::uint64_t inverse = p; // right to 3 bits; each step doubles them
+  for (int step = 0; step < 5; ++step)
+    inverse *= 2 - p * inverse;
+  return product(m * inverse, p) >> 64 == 0;
+}
+
+// x mod p for x below 2^52, through the reciprocal 1/p: the quotient it
+// gives is off by a unit at most, and the remainder is moved back into
+// range, so the result is exact however the product rounds.
+inline std::uint64_t remainder_below_2_52(std::uint64_t x, std::uint32_t p,
+                                          double reciprocal) {
+  auto rest = static_cast<std::int64_t>(
+      x - static_cast<std::uint64_t>(static_cast<double>(x) * reciprocal) * p);
+  while (rest < 0)
+    rest += p;
+  while (rest >= static_cast<std::int64_t>(p))
+    rest -= p;
+  return static_cast<std::uint64_t>(rest);
 }
 
 // Takes the square factors out of n > 0, n = f^2 * r: every one of a
@@ -123,30 +130,35 @@ inline void take_out_squares(const integer &n, integer &f, integer &r) {
   // Then the primes: within 64 bits each tried by one product, beyond
   // them four at a time, their remainders taken side by side over the
   // limbs.
-  static const std::vector<prime_divisor> none;
-  const std::vector<prime_divisor> &primes = going ? primes_from_1000() : none;
-  for (std::size_t i = 0; going && i < primes.size();) {
-    if (fits()) {
-      const std::uint64_t m = low_bits();
-      const prime_divisor &d = primes[i++];
-      if (std::uint64_t{d.prime} * d.prime * d.prime > m)
-        break;
-      if (m * d.inverse <= d.most)
-        divide_out(d.prime);
-      continue;
-    }
-    if (i + 4 > primes.size()) {
-      divide_out(primes[i++].prime);
-      continue;
-    }
-    std::uint64_t rest[4] = {};
-    for (int limb = left.size - 1; limb >= 0; --limb)
+  if (going) {
+    const prime_table &table = primes_from_1000();
+    for (int i = 0; going && i < table.count;) {
+      if (fits()) {
+        const std::uint64_t m = low_bits();
+        const std::uint32_t p = table.primes[i++];
+        if (std::uint64_t{p} * p * p > m)
+          break;
+        if (divides(p, m))
+          divide_out(p);
+        continue;
+      }
+      if (i + 4 > table.count) {
+        divide_out(table.primes[i++]);
+        continue;
+      }
+      const std::uint32_t *const p = table.primes + i;
+      const double reciprocal[4] = {1.0 / p[0], 1.0 / p[1], 1.0 / p[2],
+                                    1.0 / p[3]};
+      std::uint64_t rest[4] = {};
+      for (int limb = left.size - 1; limb >= 0; --limb)
+        for (int k = 0; k < 4; ++k)
+          rest[k] = remainder_below_2_52(rest[k] << 32 | left.limbs[limb], p[k],
+                                         reciprocal[k]);
       for (int k = 0; k < 4; ++k)
-        rest[k] = primes[i + k].remainder(rest[k] << 32 | left.limbs[limb]);
-    for (int k = 0; k < 4; ++k)
-      if (rest[k] == 0)
-        divide_out(primes[i + k].prime);
-    i += 4;
+        if (rest[k] == 0)
+          divide_out(p[k]);
+      i += 4;
+    }
   }
   if (left.is_one())
     return;

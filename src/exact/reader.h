@@ -24,9 +24,10 @@ namespace exact {
 constexpr int most_digits = 100, least_weight = -1000, greatest_weight = 1000;
 constexpr int most_hex_digits = 84, least_bit = -3321, greatest_bit = 3321;
 
-// numerator / denominator, the denominator positive; not in lowest terms.
+// numerator / denominator, the denominator positive once read; not in
+// lowest terms.
 struct rational {
-  integer numerator, denominator = integer::of(1);
+  integer numerator, denominator;
 
   bool is_zero() const { return numerator.is_zero(); }
 };
@@ -35,7 +36,7 @@ struct rational {
 // the last are kept, up to `most`, with the zeros between them; the
 // weight of the last kept is base^scale.
 struct digit_run {
-  integer kept;
+  integer kept = integer::zero();
   int kept_count = 0;
   std::int64_t zeros_pending = 0; // zeros after the last nonzero digit
   std::int64_t after_point = 0;   // digits after the point, of all
@@ -72,8 +73,7 @@ inline rational scaled(const integer &kept, std::int64_t scale, bool two) {
                : power_of_ten(static_cast<int>(n));
   };
   value.numerator = scale >= 0 ? kept * power(scale) : kept;
-  if (scale < 0)
-    value.denominator = power(-scale);
+  value.denominator = scale < 0 ? power(-scale) : integer::of(1);
   return value;
 }
 
