@@ -7,7 +7,6 @@
 #include "big_unsigned.h" // QUADRATIC_WITHIN_CAPACITY
 
 #include <cstdint>
-#include <cstring>
 
 namespace exact {
 
@@ -27,7 +26,10 @@ struct integer {
   integer &operator=(const integer &other) {
     negative = other.negative;
     size = other.size;
-    std::memmove(limbs, other.limbs, sizeof limbs[0] * size);
+    // A loop, not a library copy: a fortified copy of a length known only
+    // at run time is a call that a static PIE cannot link on every target.
+    for (int i = 0; i < size; ++i)
+      limbs[i] = other.limbs[i];
     return *this;
   }
   static integer of_magnitude(std::uint64_t magnitude, bool negative = false) {
@@ -153,7 +155,8 @@ inline integer operator*(const integer &x, const integer &y) {
   if (x.is_zero() || y.is_zero())
     return integer::zero();
   QUADRATIC_WITHIN_CAPACITY(x.size + y.size <= integer_limbs);
-  std::memset(product.limbs, 0, sizeof product.limbs[0] * (x.size + y.size));
+  for (int i = 0; i < x.size + y.size; ++i)
+    product.limbs[i] = 0;
   for (int i = 0; i < x.size; ++i) {
     std::uint64_t carry = 0;
     for (int j = 0; j < y.size; ++j) {
@@ -210,7 +213,8 @@ inline integer shifted_left(const integer &x, int bits) {
     return integer::zero();
   const int whole = bits / 32, part = bits % 32;
   QUADRATIC_WITHIN_CAPACITY(x.size + whole < integer_limbs);
-  std::memset(moved.limbs, 0, sizeof moved.limbs[0] * whole);
+  for (int i = 0; i < whole; ++i)
+    moved.limbs[i] = 0;
   std::uint32_t carry = 0;
   for (int i = 0; i < x.size; ++i) {
     moved.limbs[i + whole] = x.limbs[i] << part | carry;

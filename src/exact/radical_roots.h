@@ -93,10 +93,10 @@ inline void take_out_squares(const integer &n, integer &f, integer &r) {
   // While what is left has 64 bits or fewer, in 64-bit arithmetic.
   const auto fits = [&] { return left.size <= 2; };
   const auto low_bits = [&] {
-    return left.size == 0 ? 0
-           : left.size == 1
-               ? std::uint64_t{left.limbs[0]}
-               : std::uint64_t{left.limbs[1]} << 32 | left.limbs[0];
+    std::uint64_t bits = 0;
+    for (int i = left.size - 1; i >= 0; --i)
+      bits = bits << 32 | left.limbs[i];
+    return bits;
   };
   // One divisor: false once its cube passes what is left (never while
   // that has more than 64 bits, as 10^18 < 2^64).

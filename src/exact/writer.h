@@ -54,7 +54,8 @@ inline int significant_digits(integer n, decimal &digits, int most) {
   const int count = static_cast<int>(decimal_text(n, text) - text);
   if (count > most)
     return -1;
-  std::memcpy(digits.text, text, static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) // a loop, as integer.h says why
+    digits.text[i] = text[i];
   digits.count = count;
   return zeros;
 }
