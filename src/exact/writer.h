@@ -39,7 +39,8 @@ inline void write_integer(const integer &x) {
         from, static_cast<std::size_t>(end - from < 4096 ? end - from : 4096));
 }
 
-// The digits of n > 0 without its trailing zeros, and how many went.
+// The digits of n > 0 without its trailing zeros, and how many went; -1
+// where more than `most` digits are left.
 inline int significant_digits(integer n, decimal &digits, int most) {
   int zeros = 0;
   integer rest = n;
