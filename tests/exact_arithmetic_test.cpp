@@ -290,6 +290,91 @@ TEST(ExactArithmetic, RootsAreTheReferencesAndSolveTheEquation) {
   }
 }
 
+// The 64-bit path on both sides of each of its limits: a numerator or
+// denominator below 2^20, and each of the integer equation's coefficients
+// below 2^30 once their common factor is out. Where it is taken, and where
+// the exact integers are, the roots are the reference's.
+TEST(ExactArithmetic, SixtyFourBitPathAtItsLimits) {
+  struct Case {
+    const char *a, *b, *c;
+    bool in_64_bits;
+  };
+  // 32767 * 32769 = 2^30 - 1, and 32768 * 32768 = 2^30.
+  std::vector<Case> cases = {
+      {"32767", "1/32769", "1", true},
+      {"32768", "1/32768", "1", false},
+      {"-32767", "1/32769", "1", true},
+      {"-32768", "1/32768", "1", false},
+      {"1/32769", "32767", "1", true},
+      {"1/32768", "32768", "1", false},
+      {"1/32769", "-32767", "-1", true},
+      {"1/32768", "-32768", "-1", false},
+      {"1/32769", "1", "32767", true},
+      {"1/32768", "1", "32768", false},
+      {"1/32769", "1", "-32767", true},
+      {"1/32768", "1", "-32768", false},
+      {"1048575", "1", "-1", true},
+      {"1048576", "1", "-1", false},
+      {"1/1048575", "1", "-1", true},
+      {"1/1048576", "1", "-1", false},
+      {"1", "-1048575", "1/3", true},
+      {"1", "-1048576", "1/3", false},
+      {"3", "1", "-2/1048575", true},
+      {"3", "1", "-2/1048576", false},
+      {"1000000/3", "999999/7", "-999997/11", true}, // reduced to below 2^30
+  };
+  // Near the limits at random, for the roots.
+  Generator g;
+  const auto near = [&](std::int64_t limit) {
+    return std::to_string(limit - 3 +
+                          static_cast<std::int64_t>(g.random() % 6));
+  };
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i) {
+    std::string part[6];
+    // One in four with every part near 2^10, so that the coefficients
+    // are all near 2^30 (from 2^29.9 to 2^31.6) and the discriminant near
+    // its largest.
+    for (std::string &text : part) {
+      const auto choice = i % 4 == 0 ? 1 : g.random() % 6;
+      text = choice == 0   ? near(1 << 20)
+             : choice == 1 ? std::to_string(1000 + g.random() % 500)
+                           : std::to_string(1 + g.random() % 30);
+    }
+    for (int k = 0; k < 3; ++k)
+      texts.push_back((g.random() % 2 ? "-" : "") + part[2 * k] + "/" +
+                      part[2 * k + 1]);
+  }
+  for (std::size_t i = 0; i < texts.size(); i += 3)
+    cases.push_back(
+        {texts[i].c_str(), texts[i + 1].c_str(), texts[i + 2].c_str(), false});
+  int taken = 0, declined = 0;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case &test = cases[i];
+    const std::string shown = std::string(test.a) + " " + test.b + " " + test.c;
+    const exact::rational a = read(test.a), b = read(test.b), c = read(test.c);
+    exact::integer delta;
+    exact::root x1, x2;
+    roots found;
+    const bool in_64_bits =
+        exact::solve_in_64_bits(a, b, c, delta, x1, x2, true, found);
+    if (i < 21) {
+      EXPECT_EQ(in_64_bits, test.in_64_bits) << shown;
+    }
+    ++(in_64_bits ? taken : declined);
+    if (!in_64_bits)
+      found = exact::solve(a, b, c, delta, x1, x2, true);
+    const Expected expected = reference(to_mpq(a), to_mpq(b), to_mpq(c));
+    ASSERT_EQ(found, expected.found) << shown;
+    expect_same_form(x1, expected.x1, shown);
+    if (found != roots::one)
+      expect_same_form(x2, expected.x2, shown);
+    EXPECT_EQ(to_mpz(delta), expected.discriminant) << shown;
+  }
+  EXPECT_GT(taken, 500);
+  EXPECT_GT(declined, 500);
+}
+
 // Approximations to many digits, and near ties: decimals that the
 // rounding cuts at a 5.
 TEST(ExactArithmetic, ApproximationsToManyDigitsAndTies) {

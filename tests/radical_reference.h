@@ -40,6 +40,7 @@ struct Form {
 struct Expected {
   roots found;
   Form x1, x2;
+  mpz_class discriminant; // of the equation in integers without a common factor
 };
 
 inline Form lowest(mpz_class p, mpz_class q, const mpz_class &r, mpz_class s,
@@ -104,12 +105,13 @@ inline Expected reference(const mpq_class &a, const mpq_class &b,
   C /= g;
   const mpz_class D = B * B - 4 * A * C;
   if (D == 0)
-    return {roots::one, lowest(-B, 0, 1, 2 * A, false), {}};
+    return {roots::one, lowest(-B, 0, 1, 2 * A, false), {}, D};
   mpz_class f, r;
   split_squares(abs(D), f, r);
   const bool complex = D < 0;
   return {complex ? roots::complex_pair : roots::two,
-          lowest(-B, -f, r, 2 * A, complex), lowest(-B, f, r, 2 * A, complex)};
+          lowest(-B, -f, r, 2 * A, complex), lowest(-B, f, r, 2 * A, complex),
+          D};
 }
 
 // The sign of (p + q*sqrt(r))/s - n/d, s and d positive.

@@ -370,13 +370,19 @@ inline integer square_root(const integer &x) {
   }
 }
 
-inline integer power_of_ten(int exponent) {
-  integer power = integer::of(1);
+// x = x * 10^exponent, on the magnitude.
+inline void multiply_by_power_of_ten(integer &x, int exponent) {
   for (; exponent >= 9; exponent -= 9)
-    multiply_add(power, 1'000'000'000);
+    multiply_add(x, 1'000'000'000);
   static constexpr std::uint32_t small[] = {
       1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-  multiply_add(power, small[exponent]);
+  if (exponent > 0)
+    multiply_add(x, small[exponent]);
+}
+
+inline integer power_of_ten(int exponent) {
+  integer power = integer::of(1);
+  multiply_by_power_of_ten(power, exponent);
   return power;
 }
 

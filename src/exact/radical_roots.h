@@ -18,7 +18,9 @@
 #include "roots.h"
 #include "wide_integer.h"
 
+#include <cmath>
 #include <cstdint>
+#include <numeric>
 
 namespace exact {
 
@@ -81,87 +83,127 @@ inline std::uint64_t remainder_below_2_52(std::uint64_t x, std::uint32_t p,
   return static_cast<std::uint64_t>(rest);
 }
 
-// Takes the square factors out of n > 0, n = f^2 * r: every one of a
-// prime below 10^6, by trial division. Once the divisors pass the cube
-// root of what is left, that has at most two prime factors, so it is
-// either a square or free of them: below 10^18, r is always free of
-// square factors.
+// Calls try_divisor with 2, 3, 5 and then the numbers prime to 30 below
+// 1000, in order, while it returns true; returns whether it always did.
+// Every prime comes, and a composite divisor never divides what its primes
+// have left.
+template <class Try> bool each_small_divisor(Try try_divisor) {
+  if (!try_divisor(2) || !try_divisor(3) || !try_divisor(5))
+    return false;
+  static constexpr std::uint32_t steps[] = {4, 2, 4, 2, 4, 6, 2, 6};
+  for (std::uint32_t divisor = 7, i = 0; divisor < 1000;
+       divisor += steps[i++ % 8])
+    if (!try_divisor(divisor))
+      return false;
+  return true;
+}
+
+// floor(sqrt(m)): the double's root is near, and moved onto it.
+inline std::uint64_t square_root(std::uint64_t m) {
+  constexpr std::uint64_t largest = 0xffffffff; // the root of any m < 2^64
+  auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(m)));
+  if (root > largest)
+    root = largest;
+  while (root * root > m)
+    --root;
+  while (root < largest && (root + 1) * (root + 1) <= m)
+    ++root;
+  return root;
+}
+
+// m = f^2 * r for 0 < m < 2^64 whose prime factors below `from` are out:
+// every square of a prime below 10^6, by trial division. Once the
+// divisors pass the cube root of what is left, that has at most two prime
+// factors, so it is either a square or free of them: below 10^18, r is
+// always free of square factors.
+inline void take_out_squares(std::uint64_t m, std::uint32_t from,
+                             std::uint64_t &f, std::uint64_t &r) {
+  f = 1;
+  r = 1;
+  // false once the divisor's cube passes what is left (10^18 < 2^64).
+  const auto divide_out = [&](std::uint32_t divisor) {
+    if (divisor < from)
+      return true;
+    if (std::uint64_t{divisor} * divisor * divisor > m)
+      return false;
+    int count = 0;
+    for (; divisor == 2 ? m % 2 == 0 : divides(divisor, m); m /= divisor)
+      ++count;
+    for (int i = 0; i < count / 2; ++i)
+      f *= divisor;
+    if (count % 2 != 0)
+      r *= divisor;
+    return true;
+  };
+  if (each_small_divisor(divide_out)) {
+    const prime_table &table = primes_from_1000();
+    for (int i = 0; i < table.count && divide_out(table.primes[i]); ++i) {
+    }
+  }
+  const std::uint64_t root = square_root(m);
+  if (root * root == m)
+    f *= root;
+  else
+    r *= m;
+}
+
+// The same for any n > 0: in the exact integers while more than 64 bits
+// are left (and the cube of a divisor below 10^6 cannot pass them), then
+// in 64-bit arithmetic from the divisor reached.
 inline void take_out_squares(const integer &n, integer &f, integer &r) {
   f = integer::of(1);
   r = integer::of(1);
   integer left = n;
-  // While what is left has 64 bits or fewer, in 64-bit arithmetic.
-  const auto fits = [&] { return left.size <= 2; };
-  const auto low_bits = [&] {
-    std::uint64_t bits = 0;
-    for (int i = left.size - 1; i >= 0; --i)
-      bits = bits << 32 | left.limbs[i];
-    return bits;
-  };
-  // One divisor: false once its cube passes what is left (never while
-  // that has more than 64 bits, as 10^18 < 2^64).
   const auto divide_out = [&](std::uint32_t divisor) {
     int count = 0;
-    if (fits()) {
-      std::uint64_t m = low_bits();
-      if (std::uint64_t{divisor} * divisor * divisor > m)
-        return false;
-      for (; m % divisor == 0; m /= divisor)
-        ++count;
-      if (count > 0)
-        left = integer::of_magnitude(m);
-    } else {
-      for (; remainder_small(left, divisor) == 0; divide_small(left, divisor))
-        ++count;
-    }
+    for (; remainder_small(left, divisor) == 0; divide_small(left, divisor))
+      ++count;
     for (int i = 0; i < count / 2; ++i)
       multiply_add(f, divisor);
     if (count % 2 != 0)
       multiply_add(r, divisor);
-    return true;
   };
-  // 2, 3, 5, then the numbers prime to 30 below 1000: every prime comes,
-  // and a composite divisor never divides what its primes have left.
-  static constexpr std::uint32_t steps[] = {4, 2, 4, 2, 4, 6, 2, 6};
-  bool going = divide_out(2) && divide_out(3) && divide_out(5);
-  for (std::uint32_t divisor = 7, i = 0; going && divisor < 1000;
-       divisor += steps[i++ % 8])
-    going = divide_out(divisor);
-  // Then the primes: within 64 bits each tried by one product, beyond
-  // them four at a time, their remainders taken side by side over the
-  // limbs.
-  if (going) {
-    const prime_table &table = primes_from_1000();
-    for (int i = 0; going && i < table.count;) {
-      if (fits()) {
-        const std::uint64_t m = low_bits();
-        const std::uint32_t p = table.primes[i++];
-        if (std::uint64_t{p} * p * p > m)
-          break;
-        if (divides(p, m))
-          divide_out(p);
-        continue;
-      }
-      if (i + 4 > table.count) {
-        divide_out(table.primes[i++]);
-        continue;
-      }
-      const std::uint32_t *const p = table.primes + i;
-      const double reciprocal[4] = {1.0 / p[0], 1.0 / p[1], 1.0 / p[2],
-                                    1.0 / p[3]};
-      std::uint64_t rest[4] = {};
-      for (int limb = left.size - 1; limb >= 0; --limb)
-        for (int k = 0; k < 4; ++k)
-          rest[k] = remainder_below_2_52(rest[k] << 32 | left.limbs[limb], p[k],
-                                         reciprocal[k]);
+  const auto in_64_bits = [&](std::uint32_t from) {
+    std::uint64_t bits = 0;
+    for (int i = left.size - 1; i >= 0; --i)
+      bits = bits << 32 | left.limbs[i];
+    std::uint64_t square_part, rest;
+    take_out_squares(bits, from, square_part, rest);
+    f = f * integer::of_magnitude(square_part);
+    r = r * integer::of_magnitude(rest);
+  };
+  const auto wide = [&] { return left.size > 2; };
+  std::uint32_t reached = 0;
+  const bool past_small = each_small_divisor([&](std::uint32_t divisor) {
+    reached = divisor;
+    if (!wide())
+      return false;
+    divide_out(divisor);
+    return true;
+  });
+  if (!past_small)
+    return in_64_bits(reached);
+  // The primes four at a time, their remainders taken side by side over
+  // the limbs.
+  const prime_table &table = primes_from_1000();
+  int i = 0;
+  for (; i + 4 <= table.count && wide(); i += 4) {
+    const std::uint32_t *const p = table.primes + i;
+    const double reciprocal[4] = {1.0 / p[0], 1.0 / p[1], 1.0 / p[2],
+                                  1.0 / p[3]};
+    std::uint64_t rest[4] = {};
+    for (int limb = left.size - 1; limb >= 0; --limb)
       for (int k = 0; k < 4; ++k)
-        if (rest[k] == 0)
-          divide_out(p[k]);
-      i += 4;
-    }
+        rest[k] = remainder_below_2_52(rest[k] << 32 | left.limbs[limb], p[k],
+                                       reciprocal[k]);
+    for (int k = 0; k < 4; ++k)
+      if (rest[k] == 0)
+        divide_out(p[k]);
   }
-  if (left.is_one())
-    return;
+  for (; i < table.count && wide(); ++i)
+    divide_out(table.primes[i]);
+  if (!wide())
+    return in_64_bits(i < table.count ? table.primes[i] : 1'000'000);
   const integer root = square_root(left);
   if (root * root == left)
     f = f * root;
@@ -187,11 +229,86 @@ inline root lowest_terms(integer p, integer q, const integer &r, integer s,
           exact_quotient(s, common)};
 }
 
+// The same in 64 bits, for the parts that solve_in_64_bits() gives it.
+inline root lowest_terms(std::int64_t p, std::int64_t q, std::uint64_t r,
+                         std::int64_t s, bool complex) {
+  if (!complex && r == 1) {
+    p += q;
+    q = 0;
+  }
+  if (s < 0) {
+    p = -p;
+    q = -q;
+    s = -s;
+  }
+  const std::int64_t common = std::gcd(std::gcd(p, q), s);
+  return {integer::of(p / common), integer::of(q / common),
+          integer::of_magnitude(r), integer::of(s / common)};
+}
+
+// The equations that people mostly type, solved as solve() below solves
+// them, in 64-bit arithmetic: where every numerator and denominator is
+// below 2^20, the integer equation's coefficients are below 2^60; where
+// they are below 2^30 once their common factor is out, the discriminant
+// is below 2^63 and the parts of the roots below 2^33. False, with
+// nothing set, for any other equation.
+inline bool solve_in_64_bits(const rational &a, const rational &b,
+                             const rational &c, integer &discriminant, root &x1,
+                             root &x2, bool complex, roots &found) {
+  constexpr std::uint32_t part_limit = 1u << 20;
+  constexpr std::int64_t coefficient_limit = std::int64_t{1} << 30;
+  const auto small = [&](const integer &x, std::int64_t &value) {
+    if (x.size > 1 || (x.size == 1 && x.limbs[0] >= part_limit))
+      return false;
+    value = x.size == 0  ? 0
+            : x.negative ? -std::int64_t{x.limbs[0]}
+                         : x.limbs[0];
+    return true;
+  };
+  std::int64_t na, da, nb, db, nc, dc;
+  if (!small(a.numerator, na) || !small(a.denominator, da) ||
+      !small(b.numerator, nb) || !small(b.denominator, db) ||
+      !small(c.numerator, nc) || !small(c.denominator, dc))
+    return false;
+  std::int64_t A = na * db * dc, B = nb * da * dc, C = nc * da * db;
+  const std::int64_t common = std::gcd(std::gcd(A, B), C);
+  A /= common;
+  B /= common;
+  C /= common;
+  const auto within = [&](std::int64_t x) {
+    return -coefficient_limit < x && x < coefficient_limit;
+  };
+  if (!within(A) || !within(B) || !within(C))
+    return false;
+  const std::int64_t D = B * B - 4 * A * C;
+  discriminant = integer::of(D);
+  if (D == 0) {
+    x1 = lowest_terms(-B, 0, 1, 2 * A, false);
+    found = roots::one;
+    return true;
+  }
+  if (D < 0 && !complex) {
+    found = roots::none;
+    return true;
+  }
+  std::uint64_t f, r;
+  take_out_squares(static_cast<std::uint64_t>(D < 0 ? -D : D), 2, f, r);
+  const bool imaginary = D < 0;
+  const auto q = static_cast<std::int64_t>(f);
+  x1 = lowest_terms(-B, -q, r, 2 * A, imaginary);
+  x2 = lowest_terms(-B, q, r, 2 * A, imaginary);
+  found = imaginary ? roots::complex_pair : roots::two;
+  return true;
+}
+
 // The roots, as the other arithmetics give them (roots.h): x1 with the
 // root of the discriminant subtracted, x2 with it added; with `complex`
 // and a negative discriminant, the complex ones.
 inline roots solve(const rational &a, const rational &b, const rational &c,
                    integer &discriminant, root &x1, root &x2, bool complex) {
+  roots found;
+  if (solve_in_64_bits(a, b, c, discriminant, x1, x2, complex, found))
+    return found;
   integer A = a.numerator * b.denominator * c.denominator;
   integer B = b.numerator * a.denominator * c.denominator;
   integer C = c.numerator * a.denominator * b.denominator;

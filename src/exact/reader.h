@@ -65,16 +65,17 @@ struct digit_run {
   }
 };
 
-// kept * base^scale as a rational, base 10 or 2.
-inline rational scaled(const integer &kept, std::int64_t scale, bool two) {
-  rational value;
-  const auto power = [&](std::int64_t n) {
-    return two ? shifted_left(integer::of(1), static_cast<int>(n))
-               : power_of_ten(static_cast<int>(n));
-  };
-  value.numerator = scale >= 0 ? kept * power(scale) : kept;
-  value.denominator = scale < 0 ? power(-scale) : integer::of(1);
-  return value;
+// value = kept * base^scale, base 10 or 2.
+inline void set_scaled(rational &value, const integer &kept, std::int64_t scale,
+                       bool two) {
+  value.numerator = kept;
+  value.denominator = integer::of(1);
+  integer &raised = scale >= 0 ? value.numerator : value.denominator;
+  const auto power = static_cast<int>(scale >= 0 ? scale : -scale);
+  if (two)
+    raised = shifted_left(raised, power);
+  else
+    multiply_by_power_of_ten(raised, power);
 }
 
 // One number, without a fraction after it. A sign is read where one may
@@ -143,7 +144,7 @@ reading scan_plain(Text &text, bool signed_number, rational &value) {
   if (hexadecimal ? leading < least_bit || leading > greatest_bit
                   : leading < least_weight || leading > greatest_weight)
     return reading::out_of_range;
-  value = scaled(digits.kept, scale, hexadecimal);
+  set_scaled(value, digits.kept, scale, hexadecimal);
   value.numerator.negative = negative;
   return reading::number;
 }

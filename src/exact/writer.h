@@ -226,13 +226,13 @@ inline void write_root_term(const integer &q, const integer &r,
 
 // A root in its exact form, then its value where that is not a decimal.
 inline void write_root(const root &x, bool imaginary, int count) {
-  decimal real, imaginary_part;
   const bool rational = x.q.is_zero();
+  if (rational && x.s.is_one()) {
+    write_integer(x.p);
+    return;
+  }
+  decimal real, imaginary_part;
   if (rational) {
-    if (x.s.is_one()) {
-      write_integer(x.p);
-      return;
-    }
     if (decimal_form(x.p, x.s, real)) {
       write_decimal(x.p.negative, real);
       return;
