@@ -395,4 +395,50 @@ TEST(ExactArithmetic, ApproximationsToManyDigitsAndTies) {
   }
 }
 
+// The double path before the exact integers, at its boundary: values far
+// closer to a midpoint between two 6-digit decimals than its margin, on
+// either side, it must leave to the exact integers, which round them as
+// the reference does: a fraction, a root, and a root by cancellation.
+// Values at random it decides itself, as the reference does.
+TEST(ExactArithmetic, DoublePathLeavesNearMidpointsToTheIntegers) {
+  Generator g;
+  const auto in_double = [](const Form &x, int count) {
+    const exact::integer p = exact_integer(x.p), q = exact_integer(x.q),
+                         r = exact_integer(x.r), s = exact_integer(x.s);
+    exact::decimal digits;
+    return exact::rounded_in_double(p, q, r, s, p * p, q * q * r, count,
+                                    digits);
+  };
+  for (int i = 0; i < 400; ++i) {
+    // (M + 1/2) * 10^-k or * 10^k, and 1/(3 * 10^12) or less away from it.
+    const mpz_class odd = 2 * (100000 + g.random() % 900000) + 1;
+    const int k = 3 + static_cast<int>(g.random() % 6), side = i % 2 ? 1 : -1;
+    mpz_class ten_k, ten_12;
+    mpz_ui_pow_ui(ten_k.get_mpz_t(), 10, static_cast<unsigned>(k));
+    mpz_ui_pow_ui(ten_12.get_mpz_t(), 10, 12);
+    const mpz_class root = odd * ten_k, far = ten_12 - odd;
+    const Form near[] = {
+        lowest(odd * 3 * ten_12 + 2 * side, 0, 1, 6 * ten_12 * ten_k, false),
+        {0, 1, root * root + side, 2},
+        {ten_12, -1, far * far - side, 2 * ten_k}};
+    for (const Form &x : near) {
+      EXPECT_FALSE(in_double(x, 6)) << x.p << " " << x.q << " " << x.r;
+      expect_approximation(x, 6, "near a midpoint");
+    }
+  }
+  int decided = 0;
+  const int values = 2000;
+  for (int i = 0; i < values; ++i) {
+    const Form x =
+        lowest(g.integer_of(40) + 1, g.integer_of(30) * (i % 2 ? 1 : -1),
+               mpz_class(g.prime(i % 3 == 0)), g.integer_of(20) + 1, false);
+    const Form positive =
+        x.p * x.p > x.q * x.q * x.r || x.q > 0 ? x : Form{-x.p, -x.q, x.r, x.s};
+    const int count = 1 + static_cast<int>(g.random() % 12);
+    decided += in_double(positive, count) ? 1 : 0;
+    expect_approximation(positive, count, "at random");
+  }
+  EXPECT_GT(decided, values * 99 / 100);
+}
+
 } // namespace

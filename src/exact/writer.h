@@ -96,14 +96,70 @@ inline void write_decimal(bool negative, const decimal &digits) {
   output::end_at(lay_out(end, digits, digits.count));
 }
 
-// log2 |x| for x != 0, from its top 64 bits.
+// |x| for x != 0 as top * 2^exponent, top from its top 64 bits or more,
+// within a relative 2^-52 of it.
+inline double top_bits(const integer &x, int &exponent) {
+  const int lowest = x.size > 3 ? x.size - 3 : 0;
+  double top = 0;
+  for (int i = x.size - 1; i >= lowest; --i)
+    top = top * 0x1p32 + x.limbs[i];
+  exponent = 32 * lowest;
+  return top;
+}
+
 inline double log2_of(const integer &x) {
-  const int length = x.bit_length();
-  const integer top = shifted_right(x, length > 64 ? length - 64 : 0);
-  double value = 0;
-  for (int i = top.size - 1; i >= 0; --i)
-    value = value * 0x1p32 + top.limbs[i];
-  return std::log2(value) + (length > 64 ? length - 64 : 0);
+  int exponent;
+  const double top = top_bits(x, exponent);
+  return std::log2(top) + exponent;
+}
+
+// |x| as a double, for x below 2^900, within a relative 2^-52.
+inline double to_double(const integer &x) {
+  if (x.is_zero())
+    return 0;
+  int exponent;
+  const double top = top_bits(x, exponent);
+  return std::ldexp(top, exponent);
+}
+
+// The value (p + q*sqrt(r))/s > 0 rounded to `count` digits, in double:
+// computed in a dozen steps of double arithmetic, each within a relative
+// 2^-52 (the parts below 2^250, so that none overflows), it is within
+// 2^-48 of the exact value, so that the exact value lies between the ends
+// of a margin of 2^-44 about it. Where both ends round to the same digits,
+// so does the exact value, as rounding keeps order; false where they do
+// not, and the exact integers must decide.
+inline bool rounded_in_double(const integer &p, const integer &q,
+                              const integer &r, const integer &s,
+                              const integer &p_squared,
+                              const integer &q_squared_r, int count,
+                              decimal &digits) {
+  if (count > decimal_fast::most_digits || p.bit_length() > 250 ||
+      q.bit_length() > 250 || r.bit_length() > 250 || s.bit_length() > 250)
+    return false;
+  // Where p and q differ in sign, through (p^2 - q^2 r) / (p - q*sqrt(r)),
+  // whose terms do not cancel; the magnitudes serve either way.
+  const double sum = to_double(p) + to_double(q) * std::sqrt(to_double(r));
+  const double value =
+      p.sign() * q.sign() < 0
+          ? to_double(p_squared - q_squared_r) / (sum * to_double(s))
+          : sum / to_double(s);
+  const double margin = value * 0x1p-44;
+  decimal_digits<double> low, high;
+  const unpacked low_parts = unpack(value - margin),
+                 high_parts = unpack(value + margin);
+  round_to_digits(low_parts.significand, low_parts.exponent, count, low);
+  round_to_digits(high_parts.significand, high_parts.exponent, count, high);
+  if (low.count != high.count || low.point != high.point)
+    return false;
+  for (int i = 0; i < low.count; ++i) // loops, as integer.h says why
+    if (low.text[i] != high.text[i])
+      return false;
+  for (int i = 0; i < low.count; ++i)
+    digits.text[i] = low.text[i];
+  digits.count = low.count;
+  digits.point = low.point;
+  return true;
 }
 
 // The value of (p + q*sqrt(r))/s, s > 0, rounded once to `count`
@@ -133,6 +189,8 @@ inline void approximation(integer p, integer q, const integer &r,
     p = -p;
     q = -q;
   }
+  if (rounded_in_double(p, q, r, s, p_squared, q_squared_r, count, digits))
+    return;
   // log2 of the value; where the two terms cancel, through
   // (p^2 - q^2 r) / (p - q*sqrt(r)), whose terms do not.
   const auto log2_sum = [&] { // log2(|p| + |q| sqrt(r))
