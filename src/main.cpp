@@ -161,22 +161,47 @@ template <> roots solve<exact::rational>(const command_line &options) {
                       options.complex);
 }
 
-// Writes what solve() found, each number in the form asked for. The
-// dialogue ends "brak rozwiazan" without a newline; the other runs write
-// whole lines.
+// One real root, in the form asked for: a number of the run's format, or
+// an exact root in its form with its value after it.
+template <class Float> void write_real_root(Float x, const number_form &form) {
+  write_number(x, form);
+}
+inline void write_real_root(const exact::root &x, const number_form &form) {
+  exact::write_root(x, false, form.digits);
+}
+
+// One of the complex roots, x1 (the one with -i) or x2. In a format, x1
+// holds their real part and x2 the imaginary part, which carries the sign
+// of a; a zero real part is written 0, whatever its sign.
 template <class Float>
+void write_complex_root(bool first, const number_form &form) {
+  const bool negative_a = std::signbit(x2<Float>);
+  write_number(x1<Float> == 0 ? Float{0} : x1<Float>, form);
+  output::text(first != negative_a ? " - " : " + ");
+  write_number(std::fabs(x2<Float>), form);
+  output::text("i");
+}
+template <>
+void write_complex_root<exact::rational>(bool first, const number_form &form) {
+  exact::write_root(first ? x1<exact::rational> : x2<exact::rational>, true,
+                    form.digits);
+}
+
+// Writes what solve() found. The dialogue ends "brak rozwiazan" without a
+// newline; the other runs write whole lines.
+template <class Number>
 void write_roots(roots found, bool whole_line, const number_form &form) {
   switch (found) {
   case roots::two:
     output::text("x1 = ");
-    write_number(x1<Float>, form);
+    write_real_root(x1<Number>, form);
     output::text(" v x2 = ");
-    write_number(x2<Float>, form);
+    write_real_root(x2<Number>, form);
     output::text("\n");
     return;
   case roots::one:
     output::text("x = ");
-    write_number(x1<Float>, form);
+    write_real_root(x1<Number>, form);
     output::text("\n");
     return;
   case roots::none:
@@ -184,48 +209,12 @@ void write_roots(roots found, bool whole_line, const number_form &form) {
     if (whole_line)
       output::text("\n");
     return;
-  case roots::complex_pair: {
-    // x1 is the root with -i*sqrt(-delta)/2a: it carries the sign that x2
-    // does not. A zero real part is written 0, whatever its sign.
-    const bool negative_a = std::signbit(x2<Float>);
-    const Float real = x1<Float> == 0 ? 0 : x1<Float>;
-    const Float imaginary = std::fabs(x2<Float>);
-    for (const char *root : {"x1 = ", " v x2 = "}) {
-      output::text(root);
-      write_number(real, form);
-      output::text((root[1] == '1') != negative_a ? " - " : " + ");
-      write_number(imaginary, form);
-      output::text("i");
-    }
-    output::text("\n");
-    return;
-  }
-  }
-}
-
-// The exact roots, each in its form, in the same texts.
-template <>
-void write_roots<exact::rational>(roots found, bool whole_line,
-                                  const number_form &form) {
-  using exact_run = exact::rational;
-  switch (found) {
-  case roots::two:
   case roots::complex_pair:
     output::text("x1 = ");
-    exact::write_root(x1<exact_run>, found == roots::complex_pair, form.digits);
+    write_complex_root<Number>(true, form);
     output::text(" v x2 = ");
-    exact::write_root(x2<exact_run>, found == roots::complex_pair, form.digits);
+    write_complex_root<Number>(false, form);
     output::text("\n");
-    return;
-  case roots::one:
-    output::text("x = ");
-    exact::write_root(x1<exact_run>, false, form.digits);
-    output::text("\n");
-    return;
-  case roots::none:
-    output::text("brak rozwiazan");
-    if (whole_line)
-      output::text("\n");
     return;
   }
 }
