@@ -290,6 +290,41 @@ TEST(ExactArithmetic, RootsAreTheReferencesAndSolveTheEquation) {
   }
 }
 
+// Divisibility without division, against the remainder: odd divisors
+// below 2^20 (the table's primes among them) and numbers of one to six
+// limbs, half of them multiples.
+TEST(ExactArithmetic, DividesAgreesWithTheRemainder) {
+  std::mt19937_64 random(20261218);
+  const exact::prime_table &table = exact::primes_from_1000();
+  std::uint32_t last = exact::prime_table::before;
+  for (int i = 0; i < table.count; ++i) {
+    last += 2 * std::uint32_t{table.half_gaps[i]};
+    ASSERT_EQ(exact::with_inverse(last).inverse, table.inverses[i]);
+  }
+  EXPECT_EQ(last, 999983u); // the last prime below 10^6
+  int multiples = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const auto d = static_cast<std::uint32_t>(random() % (1 << 20)) | 1;
+    exact::integer m = exact::integer::zero();
+    for (int limb = static_cast<int>(random() % 6); limb >= 0; --limb)
+      exact::multiply_add(m, static_cast<std::uint32_t>(random()));
+    exact::multiply_add(m, static_cast<std::uint32_t>(random()) | 1);
+    if (i % 2 == 0)
+      exact::multiply_add(m, d);
+    const bool expected = exact::remainder_small(m, d) == 0;
+    multiples += expected ? 1 : 0;
+    ASSERT_EQ(exact::divides(exact::with_inverse(d), m.limbs, m.size), expected)
+        << d;
+    if (m.size <= 2) {
+      std::uint64_t bits = 0;
+      for (int limb = m.size - 1; limb >= 0; --limb)
+        bits = bits << 32 | m.limbs[limb];
+      ASSERT_EQ(exact::divides(exact::with_inverse(d), bits), expected) << d;
+    }
+  }
+  EXPECT_GT(multiples, 100000 - 1000);
+}
+
 // The 64-bit path on both sides of each of its limits: a numerator or
 // denominator below 2^20, and each of the integer equation's coefficients
 // below 2^30 once their common factor is out. Where it is taken, and where

@@ -16,7 +16,6 @@
 #include "exact/integer.h"
 #include "exact/reader.h"
 #include "roots.h"
-#include "wide_integer.h"
 
 #include <cmath>
 #include <cstdint>
@@ -29,12 +28,53 @@ struct root {
   integer p, q, r, s;
 };
 
+// A divisor and, for an odd one, its inverse modulo 2^32, for divides().
+struct trial_divisor {
+  std::uint32_t value, inverse;
+};
+
+inline trial_divisor with_inverse(std::uint32_t value) {
+  // (3 * value) xor 2 is right to 5 bits; each step doubles them.
+  std::uint32_t inverse = 3 * value ^ 2;
+  for (int step = 0; step < 3; ++step)
+    inverse *= 2 - value * inverse;
+  return {value, inverse};
+}
+
+// Whether the odd d divides m = limbs[0] + limbs[1] * 2^32 + ..., without
+// a division: each limb less the carry, times d's inverse, gives a q whose
+// q * d ends in that difference, and the carry becomes the high half of
+// q * d, and 1 more where the difference borrowed. Then m = Q * d - carry *
+// 2^(32 n) with Q below 2^(32 n) and the carry at most d, so d divides m
+// exactly when it divides the last carry, and that carry cannot be d (Q * d
+// would pass m): exactly when it is 0.
+inline bool divides(trial_divisor d, const std::uint32_t *limbs, int count) {
+  std::uint32_t carry = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t difference = limbs[i] - carry;
+    const std::uint32_t borrow = limbs[i] < carry ? 1 : 0;
+    const std::uint32_t q = difference * d.inverse;
+    carry =
+        static_cast<std::uint32_t>(std::uint64_t{q} * d.value >> 32) + borrow;
+  }
+  return carry == 0;
+}
+
+inline bool divides(trial_divisor d, std::uint64_t m) {
+  const std::uint32_t limbs[] = {static_cast<std::uint32_t>(m),
+                                 static_cast<std::uint32_t>(m >> 32)};
+  return divides(d, limbs, m >> 32 != 0 ? 2 : 1);
+}
+
 // The primes from 1000 to 10^6, found by a sieve of the odd numbers the
 // first time they are needed: only a discriminant with a large factor
-// left needs them.
+// left needs them. Each is kept as half its distance from the one before
+// (below 128 there), so that the table stays in a fast cache.
 struct prime_table {
-  static constexpr int most = 78330; // pi(10^6) - pi(1000)
-  std::uint32_t primes[most];
+  static constexpr int most = 78330;           // pi(10^6) - pi(1000)
+  static constexpr std::uint32_t before = 997; // the prime before the first
+  std::uint8_t half_gaps[most];
+  std::uint32_t inverses[most];
   int count;
 };
 
@@ -50,50 +90,32 @@ inline const prime_table &primes_from_1000() {
       if (!marked(n))
         for (std::uint32_t m = n * n; m < end; m += 2 * n)
           composite[m / 16] |= static_cast<std::uint8_t>(1 << (m / 2 % 8));
+    std::uint32_t last = prime_table::before;
     for (std::uint32_t n = 1001; n < end; n += 2)
       if (!marked(n)) {
-        QUADRATIC_WITHIN_CAPACITY(table.count < prime_table::most);
-        table.primes[table.count++] = n;
+        QUADRATIC_WITHIN_CAPACITY(table.count < prime_table::most &&
+                                  n - last < 256);
+        table.inverses[table.count] = with_inverse(n).inverse;
+        table.half_gaps[table.count++] =
+            static_cast<std::uint8_t>((n - last) / 2);
+        last = n;
       }
   }
   return table;
 }
 
-// Whether the odd prime p divides m: m times p's inverse modulo 2^64 is
-// at most (2^64 - 1) / p exactly when it does, that is when that times p
-// stays below 2^64.
-inline bool divides(std::uint32_t p, std::uint64_t m) {
-  std::uint64_t inverse = p; // right to 3 bits; each step doubles them
-  for (int step = 0; step < 5; ++step)
-    inverse *= 2 - p * inverse;
-  return product(m * inverse, p) >> 64 == 0;
-}
-
-// x mod p for x below 2^52, through the reciprocal 1/p: the quotient it
-// gives is off by a unit at most, and the remainder is moved back into
-// range, so the result is exact however the product rounds.
-inline std::uint64_t remainder_below_2_52(std::uint64_t x, std::uint32_t p,
-                                          double reciprocal) {
-  auto rest = static_cast<std::int64_t>(
-      x - static_cast<std::uint64_t>(static_cast<double>(x) * reciprocal) * p);
-  while (rest < 0)
-    rest += p;
-  while (rest >= static_cast<std::int64_t>(p))
-    rest -= p;
-  return static_cast<std::uint64_t>(rest);
-}
-
 // Calls try_divisor with 2, 3, 5 and then the numbers prime to 30 below
 // 1000, in order, while it returns true; returns whether it always did.
 // Every prime comes, and a composite divisor never divides what its primes
-// have left.
+// have left. (2 comes without an inverse: it has none.)
 template <class Try> bool each_small_divisor(Try try_divisor) {
-  if (!try_divisor(2) || !try_divisor(3) || !try_divisor(5))
+  if (!try_divisor(trial_divisor{2, 0}) || !try_divisor(with_inverse(3)) ||
+      !try_divisor(with_inverse(5)))
     return false;
   static constexpr std::uint32_t steps[] = {4, 2, 4, 2, 4, 6, 2, 6};
   for (std::uint32_t divisor = 7, i = 0; divisor < 1000;
        divisor += steps[i++ % 8])
-    if (!try_divisor(divisor))
+    if (!try_divisor(with_inverse(divisor)))
       return false;
   return true;
 }
@@ -121,23 +143,28 @@ inline void take_out_squares(std::uint64_t m, std::uint32_t from,
   f = 1;
   r = 1;
   // false once the divisor's cube passes what is left (10^18 < 2^64).
-  const auto divide_out = [&](std::uint32_t divisor) {
-    if (divisor < from)
+  const auto divide_out = [&](trial_divisor divisor) {
+    const std::uint32_t d = divisor.value;
+    if (d < from)
       return true;
-    if (std::uint64_t{divisor} * divisor * divisor > m)
+    if (std::uint64_t{d} * d * d > m)
       return false;
     int count = 0;
-    for (; divisor == 2 ? m % 2 == 0 : divides(divisor, m); m /= divisor)
+    for (; d == 2 ? m % 2 == 0 : divides(divisor, m); m /= d)
       ++count;
     for (int i = 0; i < count / 2; ++i)
-      f *= divisor;
+      f *= d;
     if (count % 2 != 0)
-      r *= divisor;
+      r *= d;
     return true;
   };
   if (each_small_divisor(divide_out)) {
     const prime_table &table = primes_from_1000();
-    for (int i = 0; i < table.count && divide_out(table.primes[i]); ++i) {
+    std::uint32_t prime = prime_table::before;
+    for (int i = 0; i < table.count; ++i) {
+      prime += 2 * std::uint32_t{table.half_gaps[i]};
+      if (!divide_out({prime, table.inverses[i]}))
+        break;
     }
   }
   const std::uint64_t root = square_root(m);
@@ -154,14 +181,17 @@ inline void take_out_squares(const integer &n, integer &f, integer &r) {
   f = integer::of(1);
   r = integer::of(1);
   integer left = n;
-  const auto divide_out = [&](std::uint32_t divisor) {
+  const auto wide = [&] { return left.size > 2; };
+  const auto divide_out = [&](trial_divisor divisor) {
+    const std::uint32_t d = divisor.value;
     int count = 0;
-    for (; remainder_small(left, divisor) == 0; divide_small(left, divisor))
+    for (; d == 2 ? left.is_even() : divides(divisor, left.limbs, left.size);
+         divide_small(left, d))
       ++count;
     for (int i = 0; i < count / 2; ++i)
-      multiply_add(f, divisor);
+      multiply_add(f, d);
     if (count % 2 != 0)
-      multiply_add(r, divisor);
+      multiply_add(r, d);
   };
   const auto in_64_bits = [&](std::uint32_t from) {
     std::uint64_t bits = 0;
@@ -172,10 +202,9 @@ inline void take_out_squares(const integer &n, integer &f, integer &r) {
     f = f * integer::of_magnitude(square_part);
     r = r * integer::of_magnitude(rest);
   };
-  const auto wide = [&] { return left.size > 2; };
   std::uint32_t reached = 0;
-  const bool past_small = each_small_divisor([&](std::uint32_t divisor) {
-    reached = divisor;
+  const bool past_small = each_small_divisor([&](trial_divisor divisor) {
+    reached = divisor.value;
     if (!wide())
       return false;
     divide_out(divisor);
@@ -183,27 +212,16 @@ inline void take_out_squares(const integer &n, integer &f, integer &r) {
   });
   if (!past_small)
     return in_64_bits(reached);
-  // The primes four at a time, their remainders taken side by side over
-  // the limbs.
   const prime_table &table = primes_from_1000();
-  int i = 0;
-  for (; i + 4 <= table.count && wide(); i += 4) {
-    const std::uint32_t *const p = table.primes + i;
-    const double reciprocal[4] = {1.0 / p[0], 1.0 / p[1], 1.0 / p[2],
-                                  1.0 / p[3]};
-    std::uint64_t rest[4] = {};
-    for (int limb = left.size - 1; limb >= 0; --limb)
-      for (int k = 0; k < 4; ++k)
-        rest[k] = remainder_below_2_52(rest[k] << 32 | left.limbs[limb], p[k],
-                                       reciprocal[k]);
-    for (int k = 0; k < 4; ++k)
-      if (rest[k] == 0)
-        divide_out(p[k]);
+  std::uint32_t prime = prime_table::before;
+  for (int i = 0; i < table.count; ++i) {
+    prime += 2 * std::uint32_t{table.half_gaps[i]};
+    if (!wide())
+      return in_64_bits(prime);
+    divide_out({prime, table.inverses[i]});
   }
-  for (; i < table.count && wide(); ++i)
-    divide_out(table.primes[i]);
   if (!wide())
-    return in_64_bits(i < table.count ? table.primes[i] : 1'000'000);
+    return in_64_bits(1'000'000);
   const integer root = square_root(left);
   if (root * root == left)
     f = f * root;
