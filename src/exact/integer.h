@@ -32,11 +32,20 @@ struct integer {
       limbs[i] = other.limbs[i];
     return *this;
   }
-  static integer of_magnitude(std::uint64_t magnitude, bool negative = false) {
-    integer x = zero();
+  // In place, without the copy that assigning of() would make.
+  void set_magnitude(std::uint64_t magnitude, bool is_negative = false) {
+    size = 0;
     for (; magnitude != 0; magnitude >>= 32)
-      x.limbs[x.size++] = static_cast<std::uint32_t>(magnitude);
-    x.negative = negative && x.size != 0;
+      limbs[size++] = static_cast<std::uint32_t>(magnitude);
+    negative = is_negative && size != 0;
+  }
+  void set(std::int64_t value) {
+    set_magnitude(value < 0 ? 0 - static_cast<std::uint64_t>(value) : value,
+                  value < 0);
+  }
+  static integer of_magnitude(std::uint64_t magnitude, bool negative = false) {
+    integer x;
+    x.set_magnitude(magnitude, negative);
     return x;
   }
   // Zero, without clearing the limbs that it does not use.
@@ -47,8 +56,9 @@ struct integer {
     return x;
   }
   static integer of(std::int64_t value) {
-    return of_magnitude(
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : value, value < 0);
+    integer x;
+    x.set(value);
+    return x;
   }
 
   bool is_zero() const { return size == 0; }

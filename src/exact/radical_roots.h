@@ -247,9 +247,10 @@ inline root lowest_terms(integer p, integer q, const integer &r, integer s,
           exact_quotient(s, common)};
 }
 
-// The same in 64 bits, for the parts that solve_in_64_bits() gives it.
-inline root lowest_terms(std::int64_t p, std::int64_t q, std::uint64_t r,
-                         std::int64_t s, bool complex) {
+// The same in 64 bits, for the parts that solve_in_64_bits() gives it,
+// set in place.
+inline void set_lowest_terms(root &x, std::int64_t p, std::int64_t q,
+                             std::uint64_t r, std::int64_t s, bool complex) {
   if (!complex && r == 1) {
     p += q;
     q = 0;
@@ -260,8 +261,10 @@ inline root lowest_terms(std::int64_t p, std::int64_t q, std::uint64_t r,
     s = -s;
   }
   const std::int64_t common = std::gcd(std::gcd(p, q), s);
-  return {integer::of(p / common), integer::of(q / common),
-          integer::of_magnitude(r), integer::of(s / common)};
+  x.p.set(p / common);
+  x.q.set(q / common);
+  x.r.set_magnitude(r);
+  x.s.set(s / common);
 }
 
 // The equations that people mostly type, solved as solve() below solves
@@ -299,9 +302,9 @@ inline bool solve_in_64_bits(const rational &a, const rational &b,
   if (!within(A) || !within(B) || !within(C))
     return false;
   const std::int64_t D = B * B - 4 * A * C;
-  discriminant = integer::of(D);
+  discriminant.set(D);
   if (D == 0) {
-    x1 = lowest_terms(-B, 0, 1, 2 * A, false);
+    set_lowest_terms(x1, -B, 0, 1, 2 * A, false);
     found = roots::one;
     return true;
   }
@@ -313,8 +316,8 @@ inline bool solve_in_64_bits(const rational &a, const rational &b,
   take_out_squares(static_cast<std::uint64_t>(D < 0 ? -D : D), 2, f, r);
   const bool imaginary = D < 0;
   const auto q = static_cast<std::int64_t>(f);
-  x1 = lowest_terms(-B, -q, r, 2 * A, imaginary);
-  x2 = lowest_terms(-B, q, r, 2 * A, imaginary);
+  set_lowest_terms(x1, -B, -q, r, 2 * A, imaginary);
+  set_lowest_terms(x2, -B, q, r, 2 * A, imaginary);
   found = imaginary ? roots::complex_pair : roots::two;
   return true;
 }
