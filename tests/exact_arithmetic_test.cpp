@@ -291,8 +291,8 @@ TEST(ExactArithmetic, RootsAreTheReferencesAndSolveTheEquation) {
 }
 
 // Divisibility without division, against the remainder: odd divisors
-// below 2^20 (the table's primes among them) and numbers of one to six
-// limbs, half of them multiples.
+// below 2^20, alone and four at a time, and numbers of one to six limbs,
+// half of them multiples; and the table's primes and inverses.
 TEST(ExactArithmetic, DividesAgreesWithTheRemainder) {
   std::mt19937_64 random(20261218);
   const exact::prime_table &table = exact::primes_from_1000();
@@ -315,6 +315,18 @@ TEST(ExactArithmetic, DividesAgreesWithTheRemainder) {
     multiples += expected ? 1 : 0;
     ASSERT_EQ(exact::divides(exact::with_inverse(d), m.limbs, m.size), expected)
         << d;
+    // Beside three other divisors, in any of the four places.
+    exact::trial_divisor four[4];
+    for (auto &divisor : four)
+      divisor = exact::with_inverse(
+          static_cast<std::uint32_t>(random() % (1 << 20)) | 1);
+    const int place = i % 4;
+    four[place] = exact::with_inverse(d);
+    const unsigned dividing = exact::divides_each(four, m.limbs, m.size);
+    for (int k = 0; k < 4; ++k)
+      ASSERT_EQ((dividing >> k & 1) != 0,
+                exact::remainder_small(m, four[k].value) == 0)
+          << four[k].value;
     if (m.size <= 2) {
       std::uint64_t bits = 0;
       for (int limb = m.size - 1; limb >= 0; --limb)

@@ -60,6 +60,27 @@ inline bool divides(trial_divisor d, const std::uint32_t *limbs, int count) {
   return carry == 0;
 }
 
+// The same for four divisors at once, their carries side by side over the
+// limbs, so that a long number's chains of products overlap; bit k of the
+// result for the k-th.
+inline unsigned divides_each(const trial_divisor (&d)[4],
+                             const std::uint32_t *limbs, int count) {
+  std::uint32_t carry[4] = {};
+  for (int i = 0; i < count; ++i)
+    for (int k = 0; k < 4; ++k) {
+      const std::uint32_t difference = limbs[i] - carry[k];
+      const std::uint32_t borrow = limbs[i] < carry[k] ? 1 : 0;
+      const std::uint32_t q = difference * d[k].inverse;
+      carry[k] =
+          static_cast<std::uint32_t>(std::uint64_t{q} * d[k].value >> 32) +
+          borrow;
+    }
+  unsigned dividing = 0;
+  for (int k = 0; k < 4; ++k)
+    dividing |= carry[k] == 0 ? 1u << k : 0;
+  return dividing;
+}
+
 inline bool divides(trial_divisor d, std::uint64_t m) {
   const std::uint32_t limbs[] = {static_cast<std::uint32_t>(m),
                                  static_cast<std::uint32_t>(m >> 32)};
@@ -212,13 +233,29 @@ inline void take_out_squares(const integer &n, integer &f, integer &r) {
   });
   if (!past_small)
     return in_64_bits(reached);
+  // The primes four at a time, then the last few one by one.
   const prime_table &table = primes_from_1000();
   std::uint32_t prime = prime_table::before;
-  for (int i = 0; i < table.count; ++i) {
+  const auto next = [&](int i) -> trial_divisor {
     prime += 2 * std::uint32_t{table.half_gaps[i]};
+    return {prime, table.inverses[i]};
+  };
+  int i = 0;
+  for (; i + 4 <= table.count; i += 4) {
+    const trial_divisor four[] = {next(i), next(i + 1), next(i + 2),
+                                  next(i + 3)};
     if (!wide())
-      return in_64_bits(prime);
-    divide_out({prime, table.inverses[i]});
+      return in_64_bits(four[0].value);
+    const unsigned dividing = divides_each(four, left.limbs, left.size);
+    for (int k = 0; k < 4; ++k)
+      if ((dividing >> k & 1) != 0)
+        divide_out(four[k]);
+  }
+  for (; i < table.count; ++i) {
+    const trial_divisor divisor = next(i);
+    if (!wide())
+      return in_64_bits(divisor.value);
+    divide_out(divisor);
   }
   if (!wide())
     return in_64_bits(1'000'000);
