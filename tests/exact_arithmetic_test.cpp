@@ -295,13 +295,26 @@ TEST(ExactArithmetic, RootsAreTheReferencesAndSolveTheEquation) {
 // half of them multiples; and the table's primes and inverses.
 TEST(ExactArithmetic, DividesAgreesWithTheRemainder) {
   std::mt19937_64 random(20261218);
-  const exact::prime_table &table = exact::primes_from_1000();
-  std::uint32_t last = exact::prime_table::before;
-  for (int i = 0; i < table.count; ++i) {
-    last += 2 * std::uint32_t{table.half_gaps[i]};
-    ASSERT_EQ(exact::with_inverse(last).inverse, table.inverses[i]);
+  // The tables: every prime below 10^6 in order, each odd one with its
+  // inverse modulo 2^32.
+  const std::vector<unsigned> &primes = small_primes();
+  const auto inverts = [](exact::trial_divisor d) {
+    return static_cast<std::uint32_t>(d.value * d.inverse) == 1;
+  };
+  for (int i = 0; i < exact::small_prime_table::count; ++i) {
+    const exact::trial_divisor prime = exact::primes_below_1000.primes[i];
+    ASSERT_EQ(prime.value, primes[i]);
+    ASSERT_TRUE(i == 0 || inverts(prime)) << prime.value;
   }
-  EXPECT_EQ(last, 999983u); // the last prime below 10^6
+  const exact::prime_table &table = exact::primes_from_1000();
+  ASSERT_EQ(exact::small_prime_table::count + table.count,
+            static_cast<int>(primes.size()));
+  std::uint32_t prime = exact::prime_table::before;
+  for (int i = 0; i < table.count; ++i) {
+    prime += 2 * std::uint32_t{table.half_gaps[i]};
+    ASSERT_EQ(prime, primes[exact::small_prime_table::count + i]);
+    ASSERT_TRUE(inverts({prime, table.inverses[i]})) << prime;
+  }
   int multiples = 0;
   for (int i = 0; i < 200000; ++i) {
     const auto d = static_cast<std::uint32_t>(random() % (1 << 20)) | 1;

@@ -33,7 +33,7 @@ struct trial_divisor {
   std::uint32_t value, inverse;
 };
 
-inline trial_divisor with_inverse(std::uint32_t value) {
+constexpr trial_divisor with_inverse(std::uint32_t value) {
   // (3 * value) xor 2 is right to 5 bits; each step doubles them.
   std::uint32_t inverse = 3 * value ^ 2;
   for (int step = 0; step < 3; ++step)
@@ -125,18 +125,29 @@ inline const prime_table &primes_from_1000() {
   return table;
 }
 
-// Calls try_divisor with 2, 3, 5 and then the numbers prime to 30 below
-// 1000, in order, while it returns true; returns whether it always did.
-// Every prime comes, and a composite divisor never divides what its primes
-// have left. (2 comes without an inverse: it has none.)
-template <class Try> bool each_small_divisor(Try try_divisor) {
-  if (!try_divisor(trial_divisor{2, 0}) || !try_divisor(with_inverse(3)) ||
-      !try_divisor(with_inverse(5)))
-    return false;
-  static constexpr std::uint32_t steps[] = {4, 2, 4, 2, 4, 6, 2, 6};
-  for (std::uint32_t divisor = 7, i = 0; divisor < 1000;
-       divisor += steps[i++ % 8])
-    if (!try_divisor(with_inverse(divisor)))
+// The primes below 1000 with their inverses, made by the compiler; 2 has
+// no inverse, and is divided out by its own test.
+struct small_prime_table {
+  static constexpr int count = 168; // pi(1000)
+  trial_divisor primes[count];
+  constexpr small_prime_table() : primes{} {
+    int found = 0;
+    for (std::uint32_t n = 2; n < 1000; ++n) {
+      bool prime = true;
+      for (std::uint32_t d = 2; d * d <= n; ++d)
+        prime = prime && n % d != 0;
+      if (prime)
+        primes[found++] = n == 2 ? trial_divisor{2, 0} : with_inverse(n);
+    }
+  }
+};
+inline constexpr small_prime_table primes_below_1000{};
+
+// Calls try_divisor with each prime below 1000 in order while it returns
+// true; returns whether it always did.
+template <class Try> bool each_small_prime(Try try_divisor) {
+  for (const trial_divisor &prime : primes_below_1000.primes)
+    if (!try_divisor(prime))
       return false;
   return true;
 }
@@ -179,7 +190,7 @@ inline void take_out_squares(std::uint64_t m, std::uint32_t from,
       r *= d;
     return true;
   };
-  if (each_small_divisor(divide_out)) {
+  if (each_small_prime(divide_out)) {
     const prime_table &table = primes_from_1000();
     std::uint32_t prime = prime_table::before;
     for (int i = 0; i < table.count; ++i) {
@@ -224,7 +235,7 @@ inline void take_out_squares(const integer &n, integer &f, integer &r) {
     r = r * integer::of_magnitude(rest);
   };
   std::uint32_t reached = 0;
-  const bool past_small = each_small_divisor([&](trial_divisor divisor) {
+  const bool past_small = each_small_prime([&](trial_divisor divisor) {
     reached = divisor.value;
     if (!wide())
       return false;

@@ -29,6 +29,17 @@ struct decimal {
 };
 
 inline void write_integer(const integer &x) {
+  if (x.size <= 2) { // most of them: as the formats' writer writes one
+    char digits[24];
+    if (x.negative)
+      output::text("-");
+    output::text(integer_text(
+        x.size == 0
+            ? 0
+            : x.limbs[0] | (x.size == 2 ? std::uint64_t{x.limbs[1]} << 32 : 0),
+        digits));
+    return;
+  }
   static char text[most_decimal_digits + 1];
   const char *const end = decimal_text(x, text);
   if (x.negative)
@@ -119,7 +130,7 @@ inline double to_double(const integer &x) {
     return 0;
   int exponent;
   const double top = top_bits(x, exponent);
-  return std::ldexp(top, exponent);
+  return exponent == 0 ? top : std::ldexp(top, exponent);
 }
 
 // The value (p + q*sqrt(r))/s > 0 rounded to `count` digits, in double:
