@@ -4,7 +4,7 @@
 // little in a capacity made for the largest.
 #pragma once
 
-#include "big_unsigned.h" // QUADRATIC_WITHIN_CAPACITY
+#include "limbs.h"
 
 #include <cstdint>
 
@@ -68,12 +68,12 @@ struct integer {
   int bit_length() const {
     return size == 0 ? 0 : 32 * size - __builtin_clz(limbs[size - 1]);
   }
-  void trim() {
-    while (size > 0 && limbs[size - 1] == 0)
-      --size;
-    if (size == 0)
-      negative = false;
+  // The size that limbs' arithmetic gives; a zero has no sign.
+  void take_size(int limbs_in_use) {
+    size = limbs_in_use;
+    negative = negative && size != 0;
   }
+  void trim() { take_size(limbs::trimmed(limbs, size)); }
 };
 
 inline integer operator-(integer x) {
@@ -88,12 +88,7 @@ inline integer magnitude(integer x) {
 
 // |x| against |y|: -1, 0 or 1.
 inline int compare_magnitudes(const integer &x, const integer &y) {
-  if (x.size != y.size)
-    return x.size < y.size ? -1 : 1;
-  for (int i = x.size - 1; i >= 0; --i)
-    if (x.limbs[i] != y.limbs[i])
-      return x.limbs[i] < y.limbs[i] ? -1 : 1;
-  return 0;
+  return limbs::compare(x.limbs, x.size, y.limbs, y.size);
 }
 
 inline int compare(const integer &x, const integer &y) {
@@ -107,133 +102,55 @@ inline bool operator==(const integer &x, const integer &y) {
   return compare(x, y) == 0;
 }
 
-namespace detail {
-
-// |x| + |y|, with the sign given.
-inline integer add_magnitudes(const integer &x, const integer &y,
-                              bool negative) {
-  const integer &longer = x.size >= y.size ? x : y;
-  const integer &shorter = x.size >= y.size ? y : x;
-  integer sum;
-  std::uint64_t carry = 0;
-  for (int i = 0; i < longer.size; ++i) {
-    carry += std::uint64_t{longer.limbs[i]} +
-             (i < shorter.size ? shorter.limbs[i] : 0u);
-    sum.limbs[i] = static_cast<std::uint32_t>(carry);
-    carry >>= 32;
-  }
-  sum.size = longer.size;
-  if (carry != 0) {
-    QUADRATIC_WITHIN_CAPACITY(sum.size < integer_limbs);
-    sum.limbs[sum.size++] = static_cast<std::uint32_t>(carry);
-  }
-  sum.negative = negative;
-  sum.trim();
-  return sum;
-}
-
-// |x| - |y| for |x| >= |y|, with the sign given.
-inline integer subtract_magnitudes(const integer &x, const integer &y,
-                                   bool negative) {
-  integer difference;
-  std::int64_t borrow = 0;
-  for (int i = 0; i < x.size; ++i) {
-    borrow += std::int64_t{x.limbs[i]} - (i < y.size ? y.limbs[i] : 0u);
-    difference.limbs[i] = static_cast<std::uint32_t>(borrow);
-    borrow = borrow < 0 ? -1 : 0;
-  }
-  difference.size = x.size;
-  difference.negative = negative;
-  difference.trim();
-  return difference;
-}
-
-} // namespace detail
-
 inline integer operator+(const integer &x, const integer &y) {
+  // The sum of the magnitudes, or the smaller taken from the larger, with
+  // the larger's sign.
+  const bool larger_x = compare_magnitudes(x, y) >= 0;
+  integer sum = larger_x ? x : y;
+  const integer &other = larger_x ? y : x;
   if (x.negative == y.negative)
-    return detail::add_magnitudes(x, y, x.negative);
-  if (compare_magnitudes(x, y) >= 0)
-    return detail::subtract_magnitudes(x, y, x.negative);
-  return detail::subtract_magnitudes(y, x, y.negative);
+    sum.take_size(limbs::add(sum.limbs, sum.size, integer_limbs, other.limbs,
+                             other.size));
+  else
+    sum.take_size(
+        limbs::subtract(sum.limbs, sum.size, other.limbs, other.size));
+  return sum;
 }
 
 inline integer operator-(const integer &x, const integer &y) { return x + -y; }
 
 inline integer operator*(const integer &x, const integer &y) {
   integer product;
-  if (x.is_zero() || y.is_zero())
-    return integer::zero();
   QUADRATIC_WITHIN_CAPACITY(x.size + y.size <= integer_limbs);
-  for (int i = 0; i < x.size + y.size; ++i)
-    product.limbs[i] = 0;
-  for (int i = 0; i < x.size; ++i) {
-    std::uint64_t carry = 0;
-    for (int j = 0; j < y.size; ++j) {
-      carry += std::uint64_t{x.limbs[i]} * y.limbs[j] + product.limbs[i + j];
-      product.limbs[i + j] = static_cast<std::uint32_t>(carry);
-      carry >>= 32;
-    }
-    product.limbs[i + y.size] = static_cast<std::uint32_t>(carry);
-  }
-  product.size = x.size + y.size;
   product.negative = x.negative != y.negative;
-  product.trim();
+  product.take_size(
+      limbs::multiply(x.limbs, x.size, y.limbs, y.size, product.limbs));
   return product;
 }
 
 // x = x * factor + addend, on the magnitude.
 inline void multiply_add(integer &x, std::uint32_t factor,
                          std::uint32_t addend = 0) {
-  std::uint64_t carry = addend;
-  for (int i = 0; i < x.size; ++i) {
-    carry += std::uint64_t{x.limbs[i]} * factor;
-    x.limbs[i] = static_cast<std::uint32_t>(carry);
-    carry >>= 32;
-  }
-  if (carry != 0) {
-    QUADRATIC_WITHIN_CAPACITY(x.size < integer_limbs);
-    x.limbs[x.size++] = static_cast<std::uint32_t>(carry);
-  }
-  x.trim();
+  x.take_size(
+      limbs::multiply_add(x.limbs, x.size, integer_limbs, factor, addend));
 }
 
 // |x| = |x| / divisor, truncated; returns the remainder of the magnitude.
 inline std::uint32_t divide_small(integer &x, std::uint32_t divisor) {
-  std::uint64_t rest = 0;
-  for (int i = x.size - 1; i >= 0; --i) {
-    rest = rest << 32 | x.limbs[i];
-    x.limbs[i] = static_cast<std::uint32_t>(rest / divisor);
-    rest %= divisor;
-  }
-  x.trim();
-  return static_cast<std::uint32_t>(rest);
+  int size = x.size;
+  const std::uint32_t rest = limbs::divide(x.limbs, size, divisor);
+  x.take_size(size);
+  return rest;
 }
 
 inline std::uint32_t remainder_small(const integer &x, std::uint32_t divisor) {
-  std::uint64_t rest = 0;
-  for (int i = x.size - 1; i >= 0; --i)
-    rest = (rest << 32 | x.limbs[i]) % divisor;
-  return static_cast<std::uint32_t>(rest);
+  return limbs::remainder(x.limbs, x.size, divisor);
 }
 
 inline integer shifted_left(const integer &x, int bits) {
-  integer moved;
-  if (x.is_zero())
-    return integer::zero();
-  const int whole = bits / 32, part = bits % 32;
-  QUADRATIC_WITHIN_CAPACITY(x.size + whole < integer_limbs);
-  for (int i = 0; i < whole; ++i)
-    moved.limbs[i] = 0;
-  std::uint32_t carry = 0;
-  for (int i = 0; i < x.size; ++i) {
-    moved.limbs[i + whole] = x.limbs[i] << part | carry;
-    carry = part == 0 ? 0 : x.limbs[i] >> (32 - part);
-  }
-  moved.limbs[x.size + whole] = carry;
-  moved.size = x.size + whole + 1;
-  moved.negative = x.negative;
-  moved.trim();
+  integer moved = x;
+  moved.take_size(
+      limbs::shift_left(moved.limbs, moved.size, integer_limbs, bits));
   return moved;
 }
 
