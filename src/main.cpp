@@ -111,7 +111,7 @@ template <class Float> roots solve_in_extended(bool complex) {
   delta<Float> = static_cast<Float>(wide_delta);
 
   const extended two_a = wide_a + wide_a;
-  if (delta < Float >> 0 && std::isinf(delta<Float>)) {
+  if (0 < delta<Float> && std::isinf(delta<Float>)) {
     // delta overflowed, but the roots need not have: take them from
     // the extended discriminant, and get the root that would suffer
     // cancellation from the product of the roots, c / a.
@@ -127,7 +127,7 @@ template <class Float> roots solve_in_extended(bool complex) {
     }
     return roots::two;
   }
-  if (delta < Float >> 0) {
+  if (0 < delta<Float>) {
     const extended s = sqrt(extended{delta<Float>});
     x1<Float> = static_cast<Float>((-wide_b - s) / two_a);
     x2<Float> = static_cast<Float>((s - wide_b) / two_a);

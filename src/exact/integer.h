@@ -61,6 +61,13 @@ struct integer {
     return x;
   }
 
+  // The magnitude of one of at most two limbs.
+  std::uint64_t low_64_bits() const {
+    return size == 0   ? 0
+           : size == 1 ? limbs[0]
+                       : limbs[0] | std::uint64_t{limbs[1]} << 32;
+  }
+
   bool is_zero() const { return size == 0; }
   int sign() const { return size == 0 ? 0 : negative ? -1 : 1; }
   bool is_one() const { return size == 1 && limbs[0] == 1 && !negative; }

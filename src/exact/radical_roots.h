@@ -226,11 +226,8 @@ inline void take_out_squares(const integer &n, integer &f, integer &r) {
       multiply_add(r, d);
   };
   const auto in_64_bits = [&](std::uint32_t from) {
-    std::uint64_t bits = 0;
-    for (int i = left.size - 1; i >= 0; --i)
-      bits = bits << 32 | left.limbs[i];
     std::uint64_t square_part, rest;
-    take_out_squares(bits, from, square_part, rest);
+    take_out_squares(left.low_64_bits(), from, square_part, rest);
     f = f * integer::of_magnitude(square_part);
     r = r * integer::of_magnitude(rest);
   };

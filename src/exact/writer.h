@@ -33,11 +33,7 @@ inline void write_integer(const integer &x) {
     char digits[24];
     if (x.negative)
       output::text("-");
-    output::text(integer_text(
-        x.size == 0
-            ? 0
-            : x.limbs[0] | (x.size == 2 ? std::uint64_t{x.limbs[1]} << 32 : 0),
-        digits));
+    output::text(integer_text(x.low_64_bits(), digits));
     return;
   }
   static char text[most_decimal_digits + 1];
