@@ -95,12 +95,13 @@ inline bool decimal_form(const integer &p, const integer &s, decimal &digits) {
   return true;
 }
 
-inline void write_decimal(bool negative, const decimal &digits) {
-  char *const start = output::room(most_approximation_digits + 32);
-  char *end = start;
+// Digits laid out as %g lays out `precision` of them: a decimal form
+// with all of its own, an approximation with the count asked for.
+inline void write_decimal(bool negative, const decimal &digits, int precision) {
+  char *end = output::room(most_approximation_digits + 32);
   if (negative)
     *end++ = '-';
-  output::end_at(lay_out(end, digits, digits.count));
+  output::end_at(lay_out(end, digits, precision));
 }
 
 // |x| for x != 0 as top * 2^exponent, top from its top 64 bits or more,
@@ -263,11 +264,7 @@ inline void write_approximation(const integer &p, const integer &q,
   decimal digits;
   bool negative;
   approximation(p, q, r, s, count, negative, digits);
-  char *const start = output::room(most_approximation_digits + 32);
-  char *end = start;
-  if (negative)
-    *end++ = '-';
-  output::end_at(lay_out(end, digits, count));
+  write_decimal(negative, digits, count);
 }
 
 // q*sqrt(r), q*i*sqrt(r) or q*i, of q's magnitude, without a q of 1.
@@ -299,7 +296,7 @@ inline void write_root(const root &x, bool imaginary, int count) {
   decimal real, imaginary_part;
   if (rational) {
     if (decimal_form(x.p, x.s, real)) {
-      write_decimal(x.p.negative, real);
+      write_decimal(x.p.negative, real, real.count);
       return;
     }
     write_integer(x.p);
@@ -310,14 +307,14 @@ inline void write_root(const root &x, bool imaginary, int count) {
     // A complex root of decimal parts: those, as the other arithmetics
     // write complex roots, without a zero real part.
     if (!x.p.is_zero()) {
-      write_decimal(x.p.negative, real);
+      write_decimal(x.p.negative, real, real.count);
       output::text(x.q.negative ? " - " : " + ");
     } else if (x.q.negative) {
       output::text("-");
     }
     if (!(imaginary_part.count == 1 && imaginary_part.text[0] == '1' &&
           imaginary_part.point == 0))
-      write_decimal(false, imaginary_part);
+      write_decimal(false, imaginary_part, imaginary_part.count);
     output::text("i");
     return;
   } else {
