@@ -23,6 +23,8 @@ if(QUADRATIC_DEBIAN_ARCHITECTURE) # a cross build (cmake/toolchains)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QUADRATIC_TARGET_LIBRARIES})
 endif()
 set(CPACK_STRIP_FILES ON)
+# The program's package holds the program alone.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};program;/")
 # Checked by package_check.cmake when cpack runs.
 set(CPACK_QUADRATIC_STATIC ${QUADRATIC_STATIC})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_check.cmake)

@@ -15,6 +15,9 @@
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 &&                            \
     !QUADRATIC_SOFT_EXTENDED && !defined(_WIN32)
 using extended = long double;
+// The x87 unit computes the program's intermediates, so its precision
+// and rounding settings matter.
+constexpr bool extended_on_x87 = true;
 
 // magnitude * 2^exponent, rounded once: both halves are exact in the
 // format, so only their sum rounds.
@@ -28,6 +31,7 @@ inline extended extended_from(uint128 magnitude, int exponent) {
 #else
 #include "soft_extended.h"
 using extended = soft_extended;
+constexpr bool extended_on_x87 = false;
 
 inline extended extended_from(uint128 magnitude, int exponent) {
   return soft_extended::from_integer(magnitude, exponent);

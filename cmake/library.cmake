@@ -1,0 +1,67 @@
+# The library: the correctly rounded roots behind the C interface of
+# src/library/quadratic.h, static or (with BUILD_SHARED_LIBS) shared, with
+# only that interface exported; installed with its headers, a CMake
+# package (find_package(quadratic CONFIG), target quadratic::quadratic)
+# and quadratic.pc for pkg-config.
+
+configure_file(src/library/quadratic.h.in include/quadratic.h @ONLY)
+add_library(libquadratic src/library/quadratic.cpp)
+set_target_properties(libquadratic PROPERTIES
+  OUTPUT_NAME quadratic
+  EXPORT_NAME quadratic
+  VERSION ${PROJECT_VERSION}
+  SOVERSION ${PROJECT_VERSION_MAJOR}
+  CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON
+  # A static library may end up in a caller's shared one.
+  POSITION_INDEPENDENT_CODE ON)
+target_include_directories(libquadratic
+  PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/include>
+         $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src/library>
+         $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+  PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# Nothing of the C++ runtime, so that C programs link it as they link
+# any C library.
+target_compile_options(libquadratic PRIVATE -fno-exceptions -fno-rtti)
+if(NOT WIN32)
+  target_link_libraries(libquadratic PRIVATE m)
+  if(BUILD_SHARED_LIBS)
+    target_link_options(libquadratic PRIVATE -Wl,--as-needed)
+  endif()
+endif()
+if(QUADRATIC_SOFT_EXTENDED OR QUADRATIC_NO_INT128)
+  target_compile_definitions(libquadratic PRIVATE QUADRATIC_SOFT_EXTENDED=1
+    $<$<BOOL:${QUADRATIC_NO_INT128}>:QUADRATIC_NO_INT128=1>)
+endif()
+add_library(quadratic::quadratic ALIAS libquadratic)
+
+include(CMakePackageConfigHelpers)
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/quadratic)
+install(TARGETS libquadratic EXPORT quadratic-targets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
+          NAMELINK_COMPONENT development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/include/quadratic.h
+              src/library/quadratic.hpp
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+install(EXPORT quadratic-targets NAMESPACE quadratic::
+        DESTINATION ${package_dir} COMPONENT development)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/quadratic-config.cmake
+     "include(\${CMAKE_CURRENT_LIST_DIR}/quadratic-targets.cmake)\n")
+write_basic_package_version_file(quadratic-config-version.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quadratic-config.cmake
+              ${CMAKE_CURRENT_BINARY_DIR}/quadratic-config-version.cmake
+        DESTINATION ${package_dir} COMPONENT development)
+
+# quadratic.pc finds the prefix from where it lies, so that the tree can
+# be installed anywhere.
+file(RELATIVE_PATH pkgconfig_to_prefix
+     /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+if(NOT WIN32)
+  set(QUADRATIC_PRIVATE_LIBRARIES -lm)
+endif()
+configure_file(packaging/quadratic.pc.in quadratic.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quadratic.pc
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)

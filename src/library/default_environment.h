@@ -1,0 +1,134 @@
+// default_environment: runs a computation in IEEE 754's default
+// floating-point environment, which the roots' error bounds and exact
+// comparisons assume (rounding to nearest, subnormals kept, no traps, and
+// the x87 unit at its full 64-bit precision where it computes), whatever
+// the caller's environment, then gives the caller's back with its
+// exception flags as they were. Telling whether the caller's is the
+// default costs a read of each control register; only where it is not are
+// the controls set and restored.
+#pragma once
+
+#include "extended.h"
+
+#include <cfenv>
+#include <cstdint>
+
+namespace environment {
+
+#if defined(__x86_64__) || defined(__i386__)
+
+// The x87 environment as fnstenv stores it: the control and status words
+// first.
+struct x87_environment {
+  std::uint16_t control, reserved_1, status, reserved_2;
+  std::uint32_t rest[5];
+};
+
+// Every exception masked (bits 0-5), 64-bit precision (bits 8-9 set),
+// rounding to nearest (bits 10-11 clear); the rest has no effect.
+constexpr std::uint16_t x87_controls = 0x0f3f, x87_default = 0x033f;
+constexpr std::uint16_t x87_flags = 0x00ff; // exceptions, stack fault, summary
+// Every exception masked (bits 7-12), rounding to nearest (13-14 clear),
+// neither flush to zero (15) nor denormals as zero (6); bits 0-5 are flags.
+constexpr std::uint32_t sse_controls = 0xffc0, sse_default = 0x1f80;
+
+// Which units compute: SSE where the compiler uses it for float, the x87
+// unit for the extended format and for whatever SSE does not compute.
+#ifdef __SSE_MATH__
+constexpr bool uses_sse = true;
+#else
+constexpr bool uses_sse = false;
+#endif
+#ifdef __SSE2_MATH__
+constexpr bool uses_x87 = extended_on_x87;
+#else
+constexpr bool uses_x87 = true;
+#endif
+
+template <class Result, class... Arguments>
+Result in_default(Result (*compute)(Arguments...), Arguments... arguments) {
+  std::uint32_t caller_sse = sse_default;
+  std::uint16_t caller_x87 = x87_default, caller_status = 0;
+  if constexpr (uses_sse)
+    asm volatile("stmxcsr %0" : "=m"(caller_sse));
+  if constexpr (uses_x87) {
+    asm volatile("fnstcw %0" : "=m"(caller_x87));
+    asm volatile("fnstsw %0" : "=m"(caller_status));
+  }
+  const bool sse_as_default = (caller_sse & sse_controls) == sse_default;
+  const bool x87_as_default = (caller_x87 & x87_controls) == x87_default;
+  x87_environment caller_environment;
+  if (!x87_as_default) {
+    asm volatile("fnstenv %0" : "=m"(caller_environment));
+    const std::uint16_t control = (caller_x87 & ~x87_controls) | x87_default;
+    asm volatile("fldcw %0" : : "m"(control) : "memory");
+  }
+  if (!sse_as_default) {
+    const std::uint32_t control = sse_default;
+    asm volatile("ldmxcsr %0" : : "m"(control) : "memory");
+  }
+
+  const Result result = compute(arguments...);
+
+  // The caller's SSE controls and flags in one store.
+  if constexpr (uses_sse)
+    asm volatile("ldmxcsr %0" : : "m"(caller_sse) : "memory");
+  if constexpr (uses_x87) {
+    if (!x87_as_default) {
+      asm volatile("fldenv %0" : : "m"(caller_environment) : "memory");
+      return result;
+    }
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=m"(status) : : "memory");
+    if ((status & x87_flags) != (caller_status & x87_flags)) {
+      if ((caller_status & x87_flags) == 0) {
+        asm volatile("fnclex" : : : "memory");
+      } else { // the flags can only be set back through the environment
+        x87_environment now;
+        asm volatile("fnstenv %0" : "=m"(now));
+        now.status = caller_status;
+        asm volatile("fldenv %0" : : "m"(now) : "memory");
+      }
+    }
+  }
+  return result;
+}
+
+#elif defined(__aarch64__)
+
+// Rounding (bits 22-23), flush to zero (24) and the traps (8-12, 15).
+constexpr std::uint64_t fpcr_controls = 0x01c09f00;
+
+template <class Result, class... Arguments>
+Result in_default(Result (*compute)(Arguments...), Arguments... arguments) {
+  std::uint64_t caller_controls, caller_flags;
+  asm volatile("mrs %0, fpcr" : "=r"(caller_controls));
+  asm volatile("mrs %0, fpsr" : "=r"(caller_flags));
+  const bool as_default = (caller_controls & fpcr_controls) == 0;
+  if (!as_default) {
+    const std::uint64_t controls = caller_controls & ~fpcr_controls;
+    asm volatile("msr fpcr, %0" : : "r"(controls) : "memory");
+  }
+  const Result result = compute(arguments...);
+  if (!as_default)
+    asm volatile("msr fpcr, %0" : : "r"(caller_controls) : "memory");
+  asm volatile("msr fpsr, %0" : : "r"(caller_flags) : "memory");
+  return result;
+}
+
+#else
+
+// Elsewhere through the C library, which sets every control it knows.
+template <class Result, class... Arguments>
+Result in_default(Result (*compute)(Arguments...), Arguments... arguments) {
+  std::fenv_t caller;
+  std::fegetenv(&caller);
+  std::fesetenv(FE_DFL_ENV);
+  const Result result = compute(arguments...);
+  std::fesetenv(&caller);
+  return result;
+}
+
+#endif
+
+} // namespace environment
