@@ -4,8 +4,8 @@
 // significant digits, of every size) for writing, in each form: %g, the
 // shortest (beside the C++ library's to_chars), hexadecimal (%a) and nine
 // digits (%.9g). The least of five passes over a million numbers.
-#include "number_reader.h"
-#include "number_writer.h"
+#include "number_text/number_reader.h"
+#include "number_text/number_writer.h"
 
 #include <charconv>
 #include <chrono>
@@ -80,9 +80,9 @@ int main() {
   const auto own_writing = [&](number_form form) {
     return least_ns_each(count, [&] {
       for (float root : roots) {
-        write_number(root, form);
-        sink_size = output::used;
-        output::used = 0;
+        char text[most_number_bytes<float>];
+        sink_size =
+            static_cast<std::size_t>(write_number(text, root, form) - text);
       }
     });
   };

@@ -2,10 +2,10 @@
 // bytes as text, read as the arguments are read: whatever they hold, a
 // coefficient is refused or read exactly, and the roots of those read are
 // the reference's forms (radical_reference.h), with its approximations.
-#include "exact/radical_roots.h"
-#include "exact/reader.h"
-#include "exact/writer.h"
+#include "number_text/exact_reader.h"
+#include "number_text/radical_writer.h"
 #include "radical_reference.h"
+#include "solving/radical_roots.h"
 
 #include <cstdlib>
 #include <string>

@@ -6,8 +6,9 @@
 // library's correctly rounded strtof. The same bytes, up to a NUL, as one
 // argument, which may also be hexadecimal, are held to it too, read as a
 // float and as a double (against strtod).
+#include "console/standard_input.h"
 #include "hexadecimal_reference.h"
-#include "number_reader.h"
+#include "number_text/number_reader.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

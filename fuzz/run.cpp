@@ -8,7 +8,7 @@
 // coefficients, with each error line beside its numbered copy on standard
 // error. Both output streams go to one file, so that their order shows.
 #define main quadratic_main
-#include "main.cpp"
+#include "console/main.cpp"
 #undef main
 
 #include <fuzzer/FuzzedDataProvider.h>

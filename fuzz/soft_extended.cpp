@@ -1,7 +1,7 @@
 // The software extended type against the x87 unit, bit for bit: an
 // operation and its operands from the fuzzer's bytes, each operand a 64-bit
 // significand and an exponent within the range the program's values reach.
-#include "soft_extended.h"
+#include "arithmetic/soft_extended.h"
 #include "x87_reference.h"
 
 #include <cmath>

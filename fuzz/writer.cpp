@@ -5,8 +5,8 @@
 // to_chars's digits, laid out as snprintf lays out those digits (held in
 // a long double), and read back by the program's reader; hexadecimal
 // against snprintf("%a").
-#include "number_reader.h"
-#include "number_writer.h"
+#include "number_text/number_reader.h"
+#include "number_text/number_writer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,12 +18,15 @@
 
 namespace {
 
+// The fewest digits of an exponent, as the fuzzer chooses: 3 or 2.
+int exponent_digits = 3;
+
 std::string printf_text(long double value, int precision) {
   char text[1200];
   std::snprintf(text, sizeof text, "%.*Lg", precision, value);
   std::string result = text;
   const std::size_t e = result.find('e');
-  if (exponent_digit_setting == 3 && e != std::string::npos &&
+  if (exponent_digits == 3 && e != std::string::npos &&
       result.size() - e - 2 < 3)
     result.insert(e + 2, "0");
   return result;
@@ -55,9 +58,9 @@ template <class Float> void check(Float value, int choice) {
     std::snprintf(text, sizeof text, "%a", static_cast<double>(value));
     expected = text;
   }
-  write_number(value, form);
-  const std::string written(output::buffer, output::used);
-  output::used = 0;
+  form.exponent_digits = exponent_digits;
+  char text[most_number_bytes<Float>];
+  const std::string written(text, write_number(text, value, form));
   if (written != expected)
     std::abort();
   if (form.written != number_form::style::digits && !std::isinf(value)) {
@@ -74,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {
   if (size < 6)
     return 0;
-  exponent_digit_setting = data[4] % 2 == 0 ? 2 : 3;
+  exponent_digits = data[4] % 2 == 0 ? 2 : 3;
   const int choice = data[5] | (size > 6 ? data[6] << 8 : 0);
   // Four bytes a float; with eight more, also a double.
   float single;

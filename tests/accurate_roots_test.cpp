@@ -2,9 +2,9 @@
 // against an independent exact computation (exact_roots.h), on generated
 // equations of the kinds that are hard to get right.
 
-#include "accurate_roots.h"
 #include "equation_kinds.h"
 #include "exact_roots.h"
+#include "solving/accurate_roots.h"
 
 #include <gtest/gtest.h>
 

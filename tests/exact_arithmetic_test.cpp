@@ -4,10 +4,10 @@
 // its approximation, rounded once, and the form put back into the
 // equation, which must give zero exactly.
 
-#include "exact/radical_roots.h"
-#include "exact/reader.h"
-#include "exact/writer.h"
+#include "number_text/exact_reader.h"
+#include "number_text/radical_writer.h"
 #include "radical_reference.h"
+#include "solving/radical_roots.h"
 
 #include <gtest/gtest.h>
 

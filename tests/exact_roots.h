@@ -6,7 +6,7 @@
 // correctly rounded roots, in their test and their fuzz target.
 #pragma once
 
-#include "roots.h"
+#include "solving/roots.h"
 
 #include <gmpxx.h>
 

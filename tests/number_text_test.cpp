@@ -3,9 +3,10 @@
 // to_chars, which are the reference here: generated numbers of every kind
 // that is hard to round, in every form the writer has.
 
+#include "console/standard_input.h"
 #include "hexadecimal_reference.h"
-#include "number_reader.h"
-#include "number_writer.h"
+#include "number_text/number_reader.h"
+#include "number_text/number_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +58,13 @@ std::string printf_text(long double value, int precision = 6) {
   return result;
 }
 
+// The writer's fixed moves of 16 bytes read digits past those in use, on
+// purpose; inlined here, GCC sees them read.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 std::string written(float value, number_form form = {}) {
-  write_number(value, form);
-  std::string text(output::buffer, output::used);
-  output::used = 0;
-  return text;
+  char text[most_number_bytes<float>];
+  return std::string(text, write_number(text, value, form));
 }
 
 number_form with_digits(int n) { return {number_form::style::digits, n}; }
@@ -78,8 +81,6 @@ int exact_digit_count(float value) {
 }
 
 TEST(NumberWriter, WritesWhatPrintfWrites) {
-  unsetenv("PRINTF_EXPONENT_DIGITS");
-  exponent_digit_setting = 0;
   std::vector<float> values = {0.0f,      -0.0f, INFINITY,
                                -INFINITY, 1e-4f, 9.99999e-5f,
                                999999.5f, 1e6f,  0.0001f};
@@ -109,22 +110,17 @@ TEST(NumberWriter, WritesWhatPrintfWrites) {
 
 TEST(NumberWriter, WritesExactlyTheExponentDigitsAsked) {
   const struct {
-    const char *setting;
+    int exponent_digits;
     float value;
     const char *text;
-  } cases[] = {{nullptr, 1e-6f, "1e-006"},       {"2", 1e-6f, "1e-06"},
-               {"0", -1.5e38f, "-1.5e+38"},      {"9", 1.5e38f, "1.5e+038"},
-               {nullptr, 1e-45f, "1.4013e-045"}, {"1", 1e-45f, "1.4013e-45"}};
+  } cases[] = {{3, 1e-6f, "1e-006"},       {2, 1e-6f, "1e-06"},
+               {2, -1.5e38f, "-1.5e+38"},  {3, 1.5e38f, "1.5e+038"},
+               {3, 1e-45f, "1.4013e-045"}, {2, 1e-45f, "1.4013e-45"}};
   for (const auto &test : cases) {
-    if (test.setting != nullptr)
-      setenv("PRINTF_EXPONENT_DIGITS", test.setting, 1);
-    else
-      unsetenv("PRINTF_EXPONENT_DIGITS");
-    exponent_digit_setting = 0; // read again
-    EXPECT_EQ(written(test.value), test.text);
+    number_form form;
+    form.exponent_digits = test.exponent_digits;
+    EXPECT_EQ(written(test.value, form), test.text);
   }
-  unsetenv("PRINTF_EXPONENT_DIGITS");
-  exponent_digit_setting = 0;
 }
 
 // --digits N against printf's %.Ng for every N: random floats of every
@@ -268,8 +264,6 @@ TEST(NumberWriter, ShortestIsToCharsLaidOutAsPrintfAndReadsBack) {
 }
 
 TEST(NumberWriter, ShortestExamples) {
-  unsetenv("PRINTF_EXPONENT_DIGITS");
-  exponent_digit_setting = 0;
   const struct {
     float value;
     const char *text;
@@ -328,10 +322,8 @@ std::vector<double> random_doubles(int count) {
 }
 
 std::string written_double(double value, number_form form = {}) {
-  write_number(value, form);
-  std::string text(output::buffer, output::used);
-  output::used = 0;
-  return text;
+  char text[most_number_bytes<double>];
+  return std::string(text, write_number(text, value, form));
 }
 
 // Every N to 767 digits against printf, and ties at the N-th digit:

@@ -2,7 +2,7 @@
 // entry is 10^q cut to 64 bits, its top bit set, and exact where nothing
 // was cut, and the 64 bits after them are those of 10^q cut to 128.
 
-#include "powers_of_ten.h"
+#include "arithmetic/powers_of_ten.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // fuzz target.
 #pragma once
 
-#include "roots.h"
+#include "solving/roots.h"
 
 #include <gmpxx.h>
 

@@ -5,8 +5,8 @@
 // through its own reader, to the same bits. The values are shared among
 // the machine's cores.
 
-#include "number_reader.h"
-#include "number_writer.h"
+#include "number_text/number_reader.h"
+#include "number_text/number_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ template <class Float> bool check_value(Float value, std::string &why) {
       return false;
     }
     // The text as the writer lays it out.
-    end = lay_out(end, digits, std::max(6, digits.count));
+    end = lay_out(end, digits, std::max(6, digits.count), 3);
   }
   *end = '\0';
   // It reads back to the same bits.
@@ -89,7 +89,6 @@ template <class Float> bool check_value(Float value, std::string &why) {
 // the machine's cores; prints how long it took.
 template <class Check>
 void on_every_core(std::uint64_t total, const char *what, Check check) {
-  exponent_digits(); // the setting, read once before the threads start
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   const std::uint64_t each = total / threads + 1;
   std::vector<std::uint64_t> failed(threads);

@@ -2,7 +2,7 @@
 // every operation the program uses, on generated operands of every kind
 // that matters for rounding.
 
-#include "soft_extended.h"
+#include "arithmetic/soft_extended.h"
 #include "x87_reference.h"
 
 #include <gtest/gtest.h>

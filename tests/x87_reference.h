@@ -3,7 +3,7 @@
 // reference that tests the type.
 #pragma once
 
-#include "soft_extended.h"
+#include "arithmetic/soft_extended.h"
 
 #include <cfloat>
 #include <cstdint>

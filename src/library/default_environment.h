@@ -8,7 +8,7 @@
 // the controls set and restored.
 #pragma once
 
-#include "extended.h"
+#include "arithmetic/extended.h"
 
 #include <cfenv>
 #include <cstdint>
@@ -71,8 +71,12 @@ Result in_default(Result (*compute)(Arguments...), Arguments... arguments) {
   const Result result = compute(arguments...);
 
   // The caller's SSE controls and flags in one store.
-  if constexpr (uses_sse)
-    asm volatile("ldmxcsr %0" : : "m"(caller_sse) : "memory");
+  if constexpr (uses_sse) {
+    std::uint32_t now;
+    asm volatile("stmxcsr %0" : "=m"(now) : : "memory");
+    if (now != caller_sse)
+      asm volatile("ldmxcsr %0" : : "m"(caller_sse) : "memory");
+  }
   if constexpr (uses_x87) {
     if (!x87_as_default) {
       asm volatile("fldenv %0" : : "m"(caller_environment) : "memory");

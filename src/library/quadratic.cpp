@@ -4,8 +4,8 @@
 
 #include "quadratic.h"
 
-#include "accurate_roots.h"
 #include "library/default_environment.h"
+#include "solving/accurate_roots.h"
 
 #include <cmath>
 #include <limits>

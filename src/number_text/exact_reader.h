@@ -1,4 +1,4 @@
-// exact/reader: a coefficient exactly as typed, for the exact arithmetic:
+// exact_reader: a coefficient exactly as typed, for the exact arithmetic:
 // a decimal number by the reader's grammar (1.4 is 14/10, 1e-50 is
 // 10^-50), a hexadecimal constant where those are read, or a fraction P/Q
 // of two such numbers, Q without a sign and not zero. As with the other
@@ -9,8 +9,8 @@
 // whatever its length.
 #pragma once
 
-#include "exact/integer.h"
-#include "number_reader.h"
+#include "arithmetic/exact_integer.h"
+#include "number_text/number_reader.h"
 
 #include <algorithm>
 #include <cstdint>

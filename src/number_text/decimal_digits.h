@@ -9,9 +9,9 @@
 // doubt, and for more digits.
 #pragma once
 
-#include "big_unsigned.h"
-#include "binary_format.h"
-#include "powers_of_ten.h"
+#include "arithmetic/big_unsigned.h"
+#include "arithmetic/binary_format.h"
+#include "arithmetic/powers_of_ten.h"
 
 #include <cstdint>
 #include <cstring>

@@ -6,7 +6,7 @@
 // memory.
 #pragma once
 
-#include "number_reader.h"
+#include "console/standard_input.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 // from the largest number it forms.
 #pragma once
 
-#include "limbs.h"
+#include "arithmetic/limbs.h"
 
 #include <cstdint>
 

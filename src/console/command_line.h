@@ -4,12 +4,15 @@
 // the "-", so that negative coefficients need no "--". At most one of
 // --digits N, --shortest and --hex says how the roots are written; N may
 // go up to a value's most digits in the format of the run, or to the
-// exact arithmetic's 1000, which takes none of the others.
+// exact arithmetic's 1000, which takes none of the others. The
+// environment's PRINTF_EXPONENT_DIGITS says how many digits an exponent
+// has at least.
 #pragma once
 
-#include "exact/writer.h"
-#include "number_writer.h"
+#include "number_text/number_writer.h"
+#include "number_text/radical_writer.h"
 
+#include <cstdlib>
 #include <cstring>
 
 struct command_line {
@@ -24,6 +27,13 @@ struct command_line {
   // error[0] is null when nothing is.
   const char *error[5] = {};
 };
+
+// Exponents have at least three digits, or at least two when
+// PRINTF_EXPONENT_DIGITS starts with 0, 1 or 2.
+inline int exponent_digits_asked() {
+  const char *setting = std::getenv("PRINTF_EXPONENT_DIGITS");
+  return setting != nullptr && setting[0] >= '0' && setting[0] <= '2' ? 2 : 3;
+}
 
 // N of --digits N: a whole number from 1 to `most`, or 0.
 inline int digit_count(const char *text, int most) {
@@ -153,5 +163,6 @@ inline command_line read_command_line(int argc, char **argv) {
   if (options.batch && options.coefficient_count != 0)
     refuse("blad: --batch nie przyjmuje wspolczynnikow "
            "(zobacz: quadratic --help)");
+  options.form.exponent_digits = exponent_digits_asked();
   return options;
 }

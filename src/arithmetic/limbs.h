@@ -1,7 +1,7 @@
 // limbs: the arithmetic on a run of 32-bit limbs, least significant first,
 // computed in 64 bits, that the two kinds of big integer share: the
 // formats' unsigned one (big_unsigned.h) and the exact arithmetic's signed
-// one (exact/integer.h). Each function takes the limbs in use, the top one
+// one (exact_integer.h). Each function takes the limbs in use, the top one
 // nonzero, and gives how many are in use after it, trimmed the same way;
 // `room` is how many there are.
 #pragma once

@@ -1,4 +1,4 @@
-// exact/writer: an exact root as a school writes it, and the value of one
+// radical_writer: an exact root as a school writes it, and the value of one
 // not written as a decimal after " ~ ", its exact value rounded once to N
 // significant digits, to nearest, ties to even (six unless --digits says
 // otherwise, up to 1000), laid out as %g lays out that many.
@@ -8,12 +8,14 @@
 // (p - q*sqrt(r))/s without the parts it does not need: sqrt(2),
 // -sqrt(3)/3, 1 - sqrt(2), (-1 - sqrt(17))/4; a complex one
 // (p - q*i*sqrt(r))/s, i alone where r is 1: -1 - 2i, (-1 - i*sqrt(3))/2.
+//
+// The text goes to the caller's Out: its text(bytes[, count]) takes a
+// piece, and room(count) with end_at(end) a piece written in place.
 #pragma once
 
-#include "exact/integer.h"
-#include "exact/radical_roots.h"
-#include "number_writer.h"
-#include "output.h"
+#include "arithmetic/exact_integer.h"
+#include "number_text/number_writer.h"
+#include "solving/radical_roots.h"
 
 #include <cmath>
 
@@ -28,22 +30,22 @@ struct decimal {
   int count, point;
 };
 
-inline void write_integer(const integer &x) {
+template <class Out> void write_integer(const integer &x) {
   if (x.size <= 2) { // most of them: as the formats' writer writes one
     char digits[24];
     if (x.negative)
-      output::text("-");
-    output::text(integer_text(x.low_64_bits(), digits));
+      Out::text("-");
+    Out::text(integer_text(x.low_64_bits(), digits));
     return;
   }
   static char text[most_decimal_digits + 1];
   const char *const end = decimal_text(x, text);
   if (x.negative)
-    output::text("-");
+    Out::text("-");
   // In pieces that the output buffer takes.
   for (const char *from = text; from < end; from += 4096)
-    output::text(
-        from, static_cast<std::size_t>(end - from < 4096 ? end - from : 4096));
+    Out::text(from,
+              static_cast<std::size_t>(end - from < 4096 ? end - from : 4096));
 }
 
 // The digits of n > 0 without its trailing zeros, and how many went; -1
@@ -97,11 +99,13 @@ inline bool decimal_form(const integer &p, const integer &s, decimal &digits) {
 
 // Digits laid out as %g lays out `precision` of them: a decimal form
 // with all of its own, an approximation with the count asked for.
-inline void write_decimal(bool negative, const decimal &digits, int precision) {
-  char *end = output::room(most_approximation_digits + 32);
+template <class Out>
+void write_decimal(bool negative, const decimal &digits, int precision,
+                   int exponent_digits) {
+  char *end = Out::room(most_approximation_digits + 32);
   if (negative)
     *end++ = '-';
-  output::end_at(lay_out(end, digits, precision));
+  Out::end_at(lay_out(end, digits, precision, exponent_digits));
 }
 
 // |x| for x != 0 as top * 2^exponent, top from its top 64 bits or more,
@@ -259,96 +263,103 @@ inline void approximation(integer p, integer q, const integer &r,
   }
 }
 
-inline void write_approximation(const integer &p, const integer &q,
-                                const integer &r, const integer &s, int count) {
+template <class Out>
+void write_approximation(const integer &p, const integer &q, const integer &r,
+                         const integer &s, int count, int exponent_digits) {
   decimal digits;
   bool negative;
   approximation(p, q, r, s, count, negative, digits);
-  write_decimal(negative, digits, count);
+  write_decimal<Out>(negative, digits, count, exponent_digits);
 }
 
 // q*sqrt(r), q*i*sqrt(r) or q*i, of q's magnitude, without a q of 1.
-inline void write_root_term(const integer &q, const integer &r,
-                            bool imaginary) {
+template <class Out>
+void write_root_term(const integer &q, const integer &r, bool imaginary) {
   const bool unit = magnitude(q).is_one();
   if (!unit)
-    write_integer(magnitude(q));
+    write_integer<Out>(magnitude(q));
   if (imaginary && r.is_one()) {
-    output::text("i");
+    Out::text("i");
     return;
   }
   if (!unit)
-    output::text("*");
+    Out::text("*");
   if (imaginary)
-    output::text("i*");
-  output::text("sqrt(");
-  write_integer(r);
-  output::text(")");
+    Out::text("i*");
+  Out::text("sqrt(");
+  write_integer<Out>(r);
+  Out::text(")");
 }
 
 // A root in its exact form, then its value where that is not a decimal.
-inline void write_root(const root &x, bool imaginary, int count) {
+template <class Out>
+void write_root(const root &x, bool imaginary, const number_form &form) {
+  const int count = form.digits, exponent_digits = form.exponent_digits;
   const bool rational = x.q.is_zero();
   if (rational && x.s.is_one()) {
-    write_integer(x.p);
+    write_integer<Out>(x.p);
     return;
   }
   decimal real, imaginary_part;
   if (rational) {
     if (decimal_form(x.p, x.s, real)) {
-      write_decimal(x.p.negative, real, real.count);
+      write_decimal<Out>(x.p.negative, real, real.count, exponent_digits);
       return;
     }
-    write_integer(x.p);
-    output::text("/");
-    write_integer(x.s);
+    write_integer<Out>(x.p);
+    Out::text("/");
+    write_integer<Out>(x.s);
   } else if (imaginary && x.r.is_one() && decimal_form(x.p, x.s, real) &&
              decimal_form(x.q, x.s, imaginary_part)) {
     // A complex root of decimal parts: those, as the other arithmetics
     // write complex roots, without a zero real part.
     if (!x.p.is_zero()) {
-      write_decimal(x.p.negative, real, real.count);
-      output::text(x.q.negative ? " - " : " + ");
+      write_decimal<Out>(x.p.negative, real, real.count, exponent_digits);
+      Out::text(x.q.negative ? " - " : " + ");
     } else if (x.q.negative) {
-      output::text("-");
+      Out::text("-");
     }
     if (!(imaginary_part.count == 1 && imaginary_part.text[0] == '1' &&
           imaginary_part.point == 0))
-      write_decimal(false, imaginary_part, imaginary_part.count);
-    output::text("i");
+      write_decimal<Out>(false, imaginary_part, imaginary_part.count,
+                         exponent_digits);
+    Out::text("i");
     return;
   } else {
     const bool bracket = !x.s.is_one() && !x.p.is_zero();
     if (bracket)
-      output::text("(");
+      Out::text("(");
     if (!x.p.is_zero()) {
-      write_integer(x.p);
-      output::text(x.q.negative ? " - " : " + ");
+      write_integer<Out>(x.p);
+      Out::text(x.q.negative ? " - " : " + ");
     } else if (x.q.negative) {
-      output::text("-");
+      Out::text("-");
     }
-    write_root_term(x.q, x.r, imaginary);
+    write_root_term<Out>(x.q, x.r, imaginary);
     if (bracket)
-      output::text(")");
+      Out::text(")");
     if (!x.s.is_one()) {
-      output::text("/");
-      write_integer(x.s);
+      Out::text("/");
+      write_integer<Out>(x.s);
     }
   }
-  output::text(" ~ ");
+  Out::text(" ~ ");
   if (!imaginary) {
-    write_approximation(x.p, x.q, x.r, x.s, count);
+    write_approximation<Out>(x.p, x.q, x.r, x.s, count, exponent_digits);
     return;
   }
   // The real part, then the imaginary part's magnitude after the sign of
   // q: |q|/s where r is 1, |q|*sqrt(r)/s otherwise.
-  write_approximation(x.p, integer::zero(), x.r, x.s, count);
-  output::text(x.q.negative ? " - " : " + ");
+  write_approximation<Out>(x.p, integer::zero(), x.r, x.s, count,
+                           exponent_digits);
+  Out::text(x.q.negative ? " - " : " + ");
   if (x.r.is_one())
-    write_approximation(magnitude(x.q), integer::zero(), x.r, x.s, count);
+    write_approximation<Out>(magnitude(x.q), integer::zero(), x.r, x.s, count,
+                             exponent_digits);
   else
-    write_approximation(integer::zero(), magnitude(x.q), x.r, x.s, count);
-  output::text("i");
+    write_approximation<Out>(integer::zero(), magnitude(x.q), x.r, x.s, count,
+                             exponent_digits);
+  Out::text("i");
 }
 
 } // namespace exact

@@ -1,7 +1,10 @@
 // output: standard output through a small buffer of the program's own,
 // written with write(2), so that no stream library has to start up with
-// the program. Error lines go straight to standard error.
+// the program, and the numbers written into it. Error lines go straight
+// to standard error.
 #pragma once
+
+#include "number_text/number_writer.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -66,6 +69,21 @@ inline char *room(std::size_t count) {
 inline void end_at(const char *end) {
   used = static_cast<std::size_t>(end - buffer);
 }
+
+// A number in its form, written in place.
+template <class Float> void number(Float value, const number_form &form) {
+  end_at(write_number(room(most_number_bytes<Float>), value, form));
+}
+
+// The buffer as the exact writer takes it (number_text/radical_writer.h).
+struct sink {
+  static void text(const char *bytes, std::size_t count) {
+    output::text(bytes, count);
+  }
+  static void text(const char *line) { output::text(line); }
+  static char *room(std::size_t count) { return output::room(count); }
+  static void end_at(const char *end) { output::end_at(end); }
+};
 
 // Writes one line of its pieces to standard error. Standard output comes
 // first, so that what was asked stays before it.

@@ -10,17 +10,19 @@
 // A root is written as %g writes it, or, as asked, with N digits, the
 // shortest digits that read back, or in hexadecimal.
 
-#include "accurate_roots.h"
-#include "batch_input.h"
-#include "command_line.h"
-#include "exact/radical_roots.h"
-#include "exact/reader.h"
-#include "exact/writer.h"
-#include "extended.h"
-#include "number_reader.h"
-#include "number_writer.h"
-#include "output.h"
-#include "roots.h"
+#include "arithmetic/extended.h"
+#include "console/batch_input.h"
+#include "console/command_line.h"
+#include "console/output.h"
+#include "console/standard_input.h"
+#include "number_text/exact_reader.h"
+#include "number_text/number_reader.h"
+#include "number_text/number_writer.h"
+#include "number_text/radical_writer.h"
+#include "solving/accurate_roots.h"
+#include "solving/extended_roots.h"
+#include "solving/radical_roots.h"
+#include "solving/roots.h"
 
 #include <cmath>
 #include <limits>
@@ -100,58 +102,12 @@ template <class Float> bool read_coefficient(Float &coefficient, char name) {
   return false;
 }
 
-// The default arithmetic. The coefficients widen exactly to the extended
-// format, where the discriminant is formed and then rounded once, when
-// stored in delta; the outcome is chosen on delta. Each root is formed in
-// the extended format and rounded once, when stored.
-template <class Float> roots solve_in_extended(bool complex) {
-  const extended wide_a{a<Float>}, wide_b{b<Float>}, wide_c{c<Float>};
-  const extended wide_delta =
-      wide_b * wide_b - (extended{Float{4}} * wide_a) * wide_c;
-  delta<Float> = static_cast<Float>(wide_delta);
-
-  const extended two_a = wide_a + wide_a;
-  if (0 < delta<Float> && std::isinf(delta<Float>)) {
-    // delta overflowed, but the roots need not have: take them from
-    // the extended discriminant, and get the root that would suffer
-    // cancellation from the product of the roots, c / a.
-    const extended s = sqrt(wide_delta);
-    if (b<Float> >= 0) {
-      const extended wide_x1 = (-wide_b - s) / two_a;
-      x1<Float> = static_cast<Float>(wide_x1);
-      x2<Float> = static_cast<Float>(wide_c / (wide_a * wide_x1));
-    } else {
-      const extended wide_x2 = (s - wide_b) / two_a;
-      x2<Float> = static_cast<Float>(wide_x2);
-      x1<Float> = static_cast<Float>(wide_c / (wide_a * wide_x2));
-    }
-    return roots::two;
-  }
-  if (0 < delta<Float>) {
-    const extended s = sqrt(extended{delta<Float>});
-    x1<Float> = static_cast<Float>((-wide_b - s) / two_a);
-    x2<Float> = static_cast<Float>((s - wide_b) / two_a);
-    return roots::two;
-  }
-  if (delta<Float> == 0) {
-    x1<Float> = static_cast<Float>(-wide_b / two_a);
-    return roots::one;
-  }
-  if (!complex)
-    return roots::none;
-  // Where delta overflowed to -inf, the extended discriminant serves.
-  const extended minus_delta =
-      std::isinf(delta<Float>) ? -wide_delta : -extended{delta<Float>};
-  x1<Float> = static_cast<Float>(-wide_b / two_a);
-  x2<Float> = static_cast<Float>(sqrt(minus_delta) / two_a);
-  return roots::complex_pair;
-}
-
 template <class Float> roots solve(const command_line &options) {
   if (options.accurate)
     return accurate::solve(a<Float>, b<Float>, c<Float>, x1<Float>, x2<Float>,
                            options.complex);
-  return solve_in_extended<Float>(options.complex);
+  return extended_roots::solve(a<Float>, b<Float>, c<Float>, delta<Float>,
+                               x1<Float>, x2<Float>, options.complex);
 }
 
 template <> roots solve<exact::rational>(const command_line &options) {
@@ -164,10 +120,10 @@ template <> roots solve<exact::rational>(const command_line &options) {
 // One real root, in the form asked for: a number of the run's format, or
 // an exact root in its form with its value after it.
 template <class Float> void write_real_root(Float x, const number_form &form) {
-  write_number(x, form);
+  output::number(x, form);
 }
 inline void write_real_root(const exact::root &x, const number_form &form) {
-  exact::write_root(x, false, form.digits);
+  exact::write_root<output::sink>(x, false, form);
 }
 
 // One of the complex roots, x1 (the one with -i) or x2. In a format, x1
@@ -176,15 +132,15 @@ inline void write_real_root(const exact::root &x, const number_form &form) {
 template <class Float>
 void write_complex_root(bool first, const number_form &form) {
   const bool negative_a = std::signbit(x2<Float>);
-  write_number(x1<Float> == 0 ? Float{0} : x1<Float>, form);
+  output::number(x1<Float> == 0 ? Float{0} : x1<Float>, form);
   output::text(first != negative_a ? " - " : " + ");
-  write_number(std::fabs(x2<Float>), form);
+  output::number(std::fabs(x2<Float>), form);
   output::text("i");
 }
 template <>
 void write_complex_root<exact::rational>(bool first, const number_form &form) {
-  exact::write_root(first ? x1<exact::rational> : x2<exact::rational>, true,
-                    form.digits);
+  exact::write_root<output::sink>(
+      first ? x1<exact::rational> : x2<exact::rational>, true, form);
 }
 
 // Writes what solve() found. The dialogue ends "brak rozwiazan" without a

@@ -9,8 +9,8 @@
 // arithmetic is in wide_integer.h.
 #pragma once
 
-#include "binary_format.h"
-#include "wide_integer.h"
+#include "arithmetic/binary_format.h"
+#include "arithmetic/wide_integer.h"
 
 #include <cmath>
 #include <cstdint>

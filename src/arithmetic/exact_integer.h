@@ -1,10 +1,10 @@
-// exact/integer: a signed integer of bounded size for the exact
+// exact_integer: a signed integer of bounded size for the exact
 // arithmetic, 32-bit limbs computed in 64 bits, the same on every
 // platform. A copy takes only the limbs in use, so that small numbers cost
 // little in a capacity made for the largest.
 #pragma once
 
-#include "limbs.h"
+#include "arithmetic/limbs.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 // one unit of its last bit above. The compiler makes the table.
 #pragma once
 
-#include "wide_integer.h"
+#include "arithmetic/wide_integer.h"
 
 #include <cstdint>
 

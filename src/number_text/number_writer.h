@@ -7,35 +7,21 @@
 // no C library's formatting, so every platform writes the same text.
 #pragma once
 
-#include "binary_format.h"
-#include "decimal_digits.h"
-#include "output.h"
-#include "shortest_digits.h"
+#include "arithmetic/binary_format.h"
+#include "number_text/decimal_digits.h"
+#include "number_text/shortest_digits.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 // How a root is written.
 struct number_form {
   enum class style { digits, shortest, hexadecimal };
   style written = style::digits;
-  int digits = 6; // for style::digits, 1 to the format's exact digits
+  int digits = 6;          // for style::digits, 1 to the format's exact digits
+  int exponent_digits = 3; // the fewest in an exponent: 3, or 2
 };
-
-// Exponents have at least three digits, or at least two when
-// PRINTF_EXPONENT_DIGITS starts with 0, 1 or 2. The setting is read once,
-// at the first number written; 0 until then.
-inline int exponent_digit_setting = 0;
-
-inline int exponent_digits() {
-  if (exponent_digit_setting == 0) {
-    const char *setting = std::getenv("PRINTF_EXPONENT_DIGITS");
-    exponent_digit_setting =
-        setting != nullptr && setting[0] >= '0' && setting[0] <= '2' ? 2 : 3;
-  }
-  return exponent_digit_setting;
-}
 
 // Copies `count` bytes: up to 16 in one move of 16, which may read and
 // write past them (the digit text and the room asked for allow it).
@@ -56,8 +42,8 @@ inline int exponent_digits() {
 // trailing zeros after the point. Returns the end. The digits are
 // decimal_digits of a format, or any such text, count and point.
 template <class Digits>
-[[gnu::always_inline]] inline char *lay_out(char *end, const Digits &digits,
-                                            int precision) {
+[[gnu::always_inline]] inline char *
+lay_out(char *end, const Digits &digits, int precision, int exponent_digits) {
   const int point = digits.point, count = digits.count;
   if (point < -4 || point >= precision) {
     end[0] = digits.text[0];
@@ -71,7 +57,7 @@ template <class Digits>
       *end++ = static_cast<char>('0' + magnitude / 1000);
     if (magnitude >= 100)
       *end++ = static_cast<char>('0' + magnitude / 100 % 10);
-    else if (exponent_digits() == 3)
+    else if (exponent_digits == 3)
       *end++ = '0';
     std::memcpy(end, digit_pairs + 2 * (magnitude % 100), 2);
     return end + 2;
@@ -136,30 +122,29 @@ inline char *write_hexadecimal(char *end, std::uint64_t significand,
   return end;
 }
 
-// Writes a finite or infinite value.
+// The most bytes write_number() takes: "-0.0000" and all the digits,
+// with 16 bytes for the fixed moves past them.
 template <class Float>
-[[gnu::always_inline]] inline void write_number(Float value,
-                                                const number_form &form = {}) {
-  // "0.0000" and all the digits are the longest, with 16 bytes for the
-  // fixed moves past them.
-  char *end = output::room(decimal_digits<Float>::most + 24);
+constexpr std::size_t most_number_bytes = decimal_digits<Float>::most + 24;
+
+// Writes a finite or infinite value from `end` on, into room for
+// most_number_bytes; returns the end of the text.
+template <class Float>
+[[gnu::always_inline]] inline char *write_number(char *end, Float value,
+                                                 const number_form &form = {}) {
   // The value is significand * 2^exponent, exactly.
   const unpacked parts = unpack(value);
   if (parts.negative)
     *end++ = '-';
   if (parts.infinite) {
     std::memcpy(end, "inf", 3);
-    output::end_at(end + 3);
-    return;
+    return end + 3;
   }
-  if (form.written == number_form::style::hexadecimal) {
-    output::end_at(write_hexadecimal(end, parts.significand, parts.exponent));
-    return;
-  }
+  if (form.written == number_form::style::hexadecimal)
+    return write_hexadecimal(end, parts.significand, parts.exponent);
   if (parts.significand == 0) {
     *end++ = '0';
-    output::end_at(end);
-    return;
+    return end;
   }
   decimal_digits<Float> digits;
   int precision = form.digits;
@@ -171,7 +156,7 @@ template <class Float>
   } else {
     round_to_digits(parts.significand, parts.exponent, form.digits, digits);
   }
-  output::end_at(lay_out(end, digits, precision));
+  return lay_out(end, digits, precision, form.exponent_digits);
 }
 
 // The decimal digits of `value`, at the end of `text`.

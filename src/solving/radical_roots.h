@@ -1,4 +1,4 @@
-// exact/radical_roots: the roots of a*x^2 + b*x + c = 0 for coefficients taken
+// radical_roots: the roots of a*x^2 + b*x + c = 0 for coefficients taken
 // exactly as typed, in radical form: (p + q*sqrt(r))/s, or with complex
 // roots (p + q*i*sqrt(r))/s, in lowest terms, s > 0 and r free of square
 // factors as far as they are searched for. A rational root has q = 0.
@@ -13,9 +13,9 @@
 // below 2^96000, the integer's capacity.
 #pragma once
 
-#include "exact/integer.h"
-#include "exact/reader.h"
-#include "roots.h"
+#include "arithmetic/exact_integer.h"
+#include "number_text/exact_reader.h"
+#include "solving/roots.h"
 
 #include <cmath>
 #include <cstdint>

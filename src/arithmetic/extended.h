@@ -4,7 +4,7 @@
 // widened to it is exact, and it rounds to either once.
 #pragma once
 
-#include "wide_integer.h"
+#include "arithmetic/wide_integer.h"
 
 #include <cfloat>
 #include <cmath>
@@ -29,7 +29,7 @@ inline extended extended_from(uint128 magnitude, int exponent) {
                     exponent);
 }
 #else
-#include "soft_extended.h"
+#include "arithmetic/soft_extended.h"
 using extended = soft_extended;
 constexpr bool extended_on_x87 = false;
 

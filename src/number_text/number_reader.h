@@ -1,16 +1,15 @@
-// number_reader: reads a coefficient, from standard input's bytes or from
-// a text such as an argument, by the rules of C++'s formatted extraction
-// of a float in the classic locale, and rounds it to single or double
-// precision itself. In the arguments and the batch it also reads C's
-// hexadecimal floating constants. Memory stays bounded whatever the
+// number_reader: reads a coefficient from a source of bytes (a text such
+// as an argument, or standard input's buffer) by the rules of C++'s
+// formatted extraction of a float in the classic locale, and rounds it to
+// single or double precision itself. In the arguments and the batch it also
+// reads C's hexadecimal floating constants. Memory stays bounded whatever the
 // length of the number.
 #pragma once
 
-#include "big_unsigned.h"
-#include "binary_format.h"
-#include "output.h"
-#include "powers_of_ten.h"
-#include "soft_extended.h"
+#include "arithmetic/big_unsigned.h"
+#include "arithmetic/binary_format.h"
+#include "arithmetic/powers_of_ten.h"
+#include "arithmetic/soft_extended.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,35 +34,6 @@ constexpr int no_byte = -1; // what peek() gives at the end or after an error
 // field of a batch line, so that the text after a "0x" cannot be meant
 // for a next read.
 enum class grammar { decimal, decimal_or_hexadecimal };
-
-// Standard input, a buffer at a time.
-struct standard_input {
-  static constexpr bool whole = false; // more may come after what is at hand
-  static inline char buffer[65536];    // pages are touched as input fills them
-  static inline std::size_t next = 0, end = 0;
-  static inline bool at_end = false, read_failed = false;
-
-  // The byte that comes next, left in place. Before the program waits for
-  // input, what it wrote so far reaches the screen.
-  static int peek() {
-    if (next == end && !at_end && !read_failed) {
-      output::flush();
-      auto count = read(0, buffer, sizeof buffer);
-      while (count < 0 && errno == EINTR)
-        count = read(0, buffer, sizeof buffer);
-      read_failed = count < 0;
-      at_end = count == 0;
-      next = 0;
-      end = count > 0 ? static_cast<std::size_t>(count) : 0;
-    }
-    return next < end ? static_cast<unsigned char>(buffer[next]) : no_byte;
-  }
-  static void advance(std::size_t count = 1) { next += count; }
-  // The bytes from the next one on that are at hand without a read.
-  static const char *here() { return buffer + next; }
-  static std::size_t at_hand() { return end - next; }
-  static bool failed() { return read_failed; }
-};
 
 // A piece of memory, such as an argument, read by the same rules.
 struct memory_text {
@@ -485,20 +455,6 @@ reading scan_number(Text &text, Float &value) {
       scan_short_number(text, value, short_number))
     return short_number;
   return scan_any_number<numbers>(text, value);
-}
-
-// The dialogue's read from standard input: white space, newlines
-// included, is skipped, and several numbers may stand on one line.
-template <class Float> reading read_number(Float &value) {
-  standard_input in;
-  while (is_space(in.peek()))
-    while (in.at_hand() > 0 && is_space(*in.here()))
-      in.advance();
-  if (in.failed())
-    return reading::error;
-  if (in.peek() == no_byte)
-    return reading::end_of_input;
-  return scan_number<grammar::decimal>(in, value);
 }
 
 // A whole text as one number, with nothing before or after it.

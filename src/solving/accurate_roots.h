@@ -16,11 +16,11 @@
 // move it where it is wrong.
 #pragma once
 
-#include "big_unsigned.h"
-#include "binary_format.h"
-#include "extended.h"
-#include "roots.h"
-#include "wide_integer.h"
+#include "arithmetic/big_unsigned.h"
+#include "arithmetic/binary_format.h"
+#include "arithmetic/extended.h"
+#include "arithmetic/wide_integer.h"
+#include "solving/roots.h"
 
 #include <cmath>
 #include <cstdint>

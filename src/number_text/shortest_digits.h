@@ -15,10 +15,10 @@
 // doubt, the same is done on their exact values in big integers.
 #pragma once
 
-#include "big_unsigned.h"
-#include "binary_format.h"
-#include "decimal_digits.h"
-#include "powers_of_ten.h"
+#include "arithmetic/big_unsigned.h"
+#include "arithmetic/binary_format.h"
+#include "arithmetic/powers_of_ten.h"
+#include "number_text/decimal_digits.h"
 
 #include <cstdint>
 

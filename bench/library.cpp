@@ -1,0 +1,96 @@
+// What a call of the library costs, beside GSL's gsl_poly_solve_quadratic
+// and Boost.Math's quadratic_roots on the same equations (coefficients
+// uniform in [-100, 100], so that about two in three have real roots):
+// the correctly rounded roots in float and in double, the environment
+// check included, and the same with the caller's rounding set upward, so
+// that the environment is switched and restored at every call. The least
+// of five passes over a million equations.
+#include "quadratic.h"
+
+#include <boost/math/tools/roots.hpp>
+#include <gsl/gsl_poly.h>
+
+#include <algorithm>
+#include <cfenv>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+volatile double sink;
+
+template <class Pass> double least_ns_each(std::size_t count, Pass pass) {
+  double least = 1e30;
+  for (int round = 0; round < 5; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    pass();
+    const std::chrono::duration<double, std::nano> took =
+        std::chrono::steady_clock::now() - start;
+    least = std::min(least, took.count() / static_cast<double>(count));
+  }
+  return least;
+}
+
+template <class Float> struct equation { Float a, b, c; };
+
+} // namespace
+
+int main() {
+  constexpr std::size_t count = 1'000'000;
+  std::mt19937_64 engine(20261217);
+  std::uniform_real_distribution<double> coefficient(-100, 100);
+  std::vector<equation<double>> doubles(count);
+  std::vector<equation<float>> floats(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    doubles[i] = {coefficient(engine), coefficient(engine),
+                  coefficient(engine)};
+    floats[i] = {static_cast<float>(doubles[i].a),
+                 static_cast<float>(doubles[i].b),
+                 static_cast<float>(doubles[i].c)};
+  }
+  const auto row = [](const char *what, double ns) {
+    std::printf("%-46s %6.1f ns a call\n", what, ns);
+  };
+  row("GSL gsl_poly_solve_quadratic (double)", least_ns_each(count, [&] {
+        double sum = 0, x1, x2;
+        for (const auto &e : doubles)
+          if (gsl_poly_solve_quadratic(e.a, e.b, e.c, &x1, &x2) == 2)
+            sum += x1 + x2;
+        sink = sum;
+      }));
+  row("Boost.Math quadratic_roots (double)", least_ns_each(count, [&] {
+        double sum = 0;
+        for (const auto &e : doubles) {
+          const auto roots = boost::math::tools::quadratic_roots(e.a, e.b, e.c);
+          sum += roots.first + roots.second;
+        }
+        sink = sum;
+      }));
+  const auto float_pass = [&] {
+    float sum = 0, x1, x2;
+    for (const auto &e : floats)
+      if (quadratic_rootsf(e.a, e.b, e.c, &x1, &x2) == 2)
+        sum += x1 + x2;
+    sink = sum;
+  };
+  const auto double_pass = [&] {
+    double sum = 0, x1, x2;
+    for (const auto &e : doubles)
+      if (quadratic_roots(e.a, e.b, e.c, &x1, &x2) == 2)
+        sum += x1 + x2;
+    sink = sum;
+  };
+  row("quadratic_rootsf, correctly rounded (float)",
+      least_ns_each(count, float_pass));
+  row("quadratic_roots, correctly rounded (double)",
+      least_ns_each(count, double_pass));
+  std::fesetround(FE_UPWARD);
+  row("quadratic_rootsf, the caller rounding upward",
+      least_ns_each(count, float_pass));
+  row("quadratic_roots, the caller rounding upward",
+      least_ns_each(count, double_pass));
+  std::fesetround(FE_TONEAREST);
+  return 0;
+}

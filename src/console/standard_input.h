@@ -1,0 +1,58 @@
+// standard_input: the dialogue's and the batch's source of bytes, read a
+// buffer at a time; what the program wrote so far reaches the screen
+// before it waits for input.
+#pragma once
+
+#include "console/output.h"
+#include "number_text/number_reader.h"
+
+#include <cerrno>
+#include <cstddef>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+// Standard input, a buffer at a time.
+struct standard_input {
+  static constexpr bool whole = false; // more may come after what is at hand
+  static inline char buffer[65536];    // pages are touched as input fills them
+  static inline std::size_t next = 0, end = 0;
+  static inline bool at_end = false, read_failed = false;
+
+  // The byte that comes next, left in place. Before the program waits for
+  // input, what it wrote so far reaches the screen.
+  static int peek() {
+    if (next == end && !at_end && !read_failed) {
+      output::flush();
+      auto count = read(0, buffer, sizeof buffer);
+      while (count < 0 && errno == EINTR)
+        count = read(0, buffer, sizeof buffer);
+      read_failed = count < 0;
+      at_end = count == 0;
+      next = 0;
+      end = count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+    return next < end ? static_cast<unsigned char>(buffer[next]) : no_byte;
+  }
+  static void advance(std::size_t count = 1) { next += count; }
+  // The bytes from the next one on that are at hand without a read.
+  static const char *here() { return buffer + next; }
+  static std::size_t at_hand() { return end - next; }
+  static bool failed() { return read_failed; }
+};
+
+// The dialogue's read from standard input: white space, newlines
+// included, is skipped, and several numbers may stand on one line.
+template <class Float> reading read_number(Float &value) {
+  standard_input in;
+  while (is_space(in.peek()))
+    while (in.at_hand() > 0 && is_space(*in.here()))
+      in.advance();
+  if (in.failed())
+    return reading::error;
+  if (in.peek() == no_byte)
+    return reading::end_of_input;
+  return scan_number<grammar::decimal>(in, value);
+}
