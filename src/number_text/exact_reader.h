@@ -10,6 +10,7 @@
 #pragma once
 
 #include "arithmetic/exact_integer.h"
+#include "arithmetic/exact_numbers.h"
 #include "number_text/number_reader.h"
 
 #include <algorithm>
@@ -23,14 +24,6 @@ namespace exact {
 // the weight of its leading bit is from 2^-3321 to 2^3321.
 constexpr int most_digits = 100, least_weight = -1000, greatest_weight = 1000;
 constexpr int most_hex_digits = 84, least_bit = -3321, greatest_bit = 3321;
-
-// numerator / denominator, the denominator positive once read; not in
-// lowest terms.
-struct rational {
-  integer numerator, denominator;
-
-  bool is_zero() const { return numerator.is_zero(); }
-};
 
 // Digits in some base as they come: those from the first nonzero one to
 // the last are kept, up to `most`, with the zeros between them; the

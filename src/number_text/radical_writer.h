@@ -14,8 +14,8 @@
 #pragma once
 
 #include "arithmetic/exact_integer.h"
+#include "arithmetic/exact_numbers.h"
 #include "number_text/number_writer.h"
-#include "solving/radical_roots.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "arithmetic/exact_integer.h"
-#include "number_text/exact_reader.h"
+#include "arithmetic/exact_numbers.h"
 #include "solving/roots.h"
 
 #include <cmath>
@@ -22,11 +22,6 @@
 #include <numeric>
 
 namespace exact {
-
-// (p + q * sqrt(r)) / s, with i before the root for a complex one.
-struct root {
-  integer p, q, r, s;
-};
 
 // A divisor and, for an odd one, its inverse modulo 2^32, for divides().
 struct trial_divisor {
