@@ -29,7 +29,13 @@ if(NOT WIN32)
     target_link_options(libquadratic PRIVATE -Wl,--as-needed)
   endif()
 endif()
-if(QUADRATIC_SOFT_EXTENDED OR QUADRATIC_NO_INT128)
+# On x86-64 the library leaves the x87 unit alone: its exception flags,
+# raised by the extended format's operations, cost about 60 ns a call to
+# clear again for the caller. SSE's doubles and double-doubles propose
+# the roots there, and the program's own extended type serves the rare
+# coefficients beyond double-double's range.
+if(QUADRATIC_SOFT_EXTENDED OR QUADRATIC_NO_INT128
+   OR (CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$"))
   target_compile_definitions(libquadratic PRIVATE QUADRATIC_SOFT_EXTENDED=1
     $<$<BOOL:${QUADRATIC_NO_INT128}>:QUADRATIC_NO_INT128=1>)
 endif()

@@ -168,7 +168,7 @@ TEST(AccurateRoots, DoubleDiscriminantIsWithinItsBound) {
     const mpq_class D =
         exact_value(b) * exact_value(b) - 4 * exact_value(a) * exact_value(c);
     const mpq_class estimate =
-        exact_extended(accurate::proposing<double>::discriminant(a, b, c));
+        exact_extended(accurate::proposed_in_extended::discriminant(a, b, c));
     SCOPED_TRACE(testing::Message() << std::hexfloat << "a = " << a
                                     << ", b = " << b << ", c = " << c);
     ASSERT_EQ(sgn(estimate), sgn(D));

@@ -70,11 +70,12 @@ Result in_default(Result (*compute)(Arguments...), Arguments... arguments) {
 
   const Result result = compute(arguments...);
 
-  // The caller's SSE controls and flags in one store.
+  // The caller's SSE controls and flags in one load, where they changed
+  // (a caller's flags often hold those the call raised already).
   if constexpr (uses_sse) {
-    std::uint32_t now;
-    asm volatile("stmxcsr %0" : "=m"(now) : : "memory");
-    if (now != caller_sse)
+    std::uint32_t sse;
+    asm volatile("stmxcsr %0" : "=m"(sse) : : "memory");
+    if (sse != caller_sse)
       asm volatile("ldmxcsr %0" : : "m"(caller_sse) : "memory");
   }
   if constexpr (uses_x87) {

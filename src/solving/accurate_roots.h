@@ -10,30 +10,36 @@
 // r = (-b + s*sqrt(D))/(2a) (s = +1 or -1) lies above a dyadic m exactly
 // when a * (t + s*sqrt(D)) is positive, t = -b - 2am, and the sign of
 // t + s*sqrt(D) follows from the sign of t and, where they differ, from
-// comparing t^2 with D. A wider format proposes the root, and settles it
-// where no midpoint lies within the proposal's error bound; elsewhere
+// comparing t^2 with D. A wider format proposes the root (double for a
+// float; double-double for a double, or the extended format outside the
+// range where double-double's bounds hold), and settles it where no
+// midpoint lies within the proposal's error bound; elsewhere
 // these exact comparisons with the two midpoints around it decide it, and
 // move it where it is wrong.
 #pragma once
 
 #include "arithmetic/big_unsigned.h"
 #include "arithmetic/binary_format.h"
+#include "arithmetic/double_double.h"
 #include "arithmetic/extended.h"
 #include "arithmetic/wide_integer.h"
 #include "solving/roots.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace accurate {
 
-// Where the two formats differ: the format that proposes a root, its
-// discriminant (its sign exact), and how far the proposal may lie from the
-// root, relative to it.
-template <class Float> struct proposing;
+// How a format's roots are proposed: in a wider format, from a
+// discriminant formed there with its sign exact, and within a bound on
+// how far a proposal may lie from the root, relative to it. A float's are
+// proposed in double; a double's in double-double where its range holds,
+// in the extended format elsewhere.
 
-template <> struct proposing<float> {
+struct proposed_in_double {
   using wide = double;
   // b*b and 4*a*c are exact in double precision, so the discriminant is
   // rounded once, and its sign is exact: the rounded difference of two
@@ -49,50 +55,121 @@ template <> struct proposing<float> {
   static constexpr double error = 0x1p-50;
 };
 
-template <> struct proposing<double> {
+// b*b - 4ac exactly, where b*b and 4ac have one sign and lie within a
+// factor of 8 of each other, so that rounded products would cancel: the
+// products of the significands subtracted in 128 bits, as
+// (-1)^negative * magnitude * 2^exponent. False elsewhere, where the
+// difference of the rounded products keeps their precision.
+struct exact_difference {
+  bool negative;
+  uint128 magnitude;
+  int exponent;
+};
+
+inline bool close_products(double a, double b, double c, exact_difference &d) {
+  if (a == 0 || b == 0 || c == 0 || (a < 0) != (c < 0))
+    return false;
+  // Each significand from 2^52 up to below 2^53, so each product from
+  // 2^104 up to below 2^106.
+  const auto normalized = [](double value) {
+    unpacked parts = unpack(value);
+    const int shift = __builtin_clzll(parts.significand) - 11;
+    parts.significand <<= shift;
+    parts.exponent -= shift;
+    return parts;
+  };
+  const unpacked na = normalized(a), nb = normalized(b), nc = normalized(c);
+  const int b_exponent = 2 * nb.exponent;
+  const int a_c_exponent = na.exponent + nc.exponent + 2;
+  // b*b / 4ac lies within a factor of 4 of 2^apart.
+  const int apart = b_exponent - a_c_exponent;
+  if (apart > 2 || apart < -2)
+    return false;
+  uint128 x = product(nb.significand, nb.significand);
+  uint128 y = product(na.significand, nc.significand);
+  if (apart >= 0)
+    x = x << apart;
+  else
+    y = y << -apart;
+  d.exponent = apart >= 0 ? a_c_exponent : b_exponent;
+  d.negative = x < y;
+  d.magnitude = x < y ? y - x : x - y;
+  return true;
+}
+
+struct proposed_in_extended {
   using wide = extended;
   // Within 4 units of 2^-64 of the exact one, relative to it, its sign
-  // exact. Where b*b and 4*a*c are of opposite signs or more than twice
-  // apart, the difference of their rounded values is; where they are
-  // closer, the products of the significands are subtracted exactly in
-  // 128 bits and the difference rounded once.
+  // exact: the difference of the rounded products where they cannot
+  // cancel, the exact difference rounded once where they can.
   static extended discriminant(double a, double b, double c) {
-    const extended b_squared = extended{b} * extended{b};
-    const extended four_a_c = extended{4.0} * extended{a} * extended{c};
-    if (a == 0 || b == 0 || c == 0 || (a < 0) != (c < 0))
-      return b_squared - four_a_c;
-    // Each significand from 2^52 up to below 2^53, so each product from
-    // 2^104 up to below 2^106.
-    const auto normalized = [](double value) {
-      unpacked parts = unpack(value);
-      const int shift = __builtin_clzll(parts.significand) - 11;
-      parts.significand <<= shift;
-      parts.exponent -= shift;
-      return parts;
-    };
-    const unpacked na = normalized(a), nb = normalized(b), nc = normalized(c);
-    const int b_exponent = 2 * nb.exponent;
-    const int a_c_exponent = na.exponent + nc.exponent + 2;
-    // b*b / 4ac lies within a factor of 4 of 2^apart.
-    const int apart = b_exponent - a_c_exponent;
-    if (apart > 2 || apart < -2)
-      return b_squared - four_a_c;
-    uint128 x = product(nb.significand, nb.significand);
-    uint128 y = product(na.significand, nc.significand);
-    if (apart >= 0)
-      x = x << apart;
-    else
-      y = y << -apart;
-    const int exponent = apart >= 0 ? a_c_exponent : b_exponent;
-    return x < y ? -extended_from(y - x, exponent)
-                 : extended_from(x - y, exponent);
+    exact_difference d;
+    if (!close_products(a, b, c, d))
+      return extended{b} * extended{b} -
+             extended{4.0} * extended{a} * extended{c};
+    const extended magnitude = extended_from(d.magnitude, d.exponent);
+    return d.negative ? -magnitude : magnitude;
   }
   // Its square root is within 3 units, the sum of two values of one sign
   // within 4, the quotient within 5: 2^-61.6; 2^-60 leaves room.
   static constexpr double error = 0x1p-60;
 };
 
-template <class Float> using wide = typename proposing<Float>::wide;
+struct proposed_in_double_double {
+  using wide = double_double;
+  // Where every nonzero coefficient's magnitude lies from 2^-300 to
+  // 2^300, every value formed (the products, the discriminant, its root,
+  // the roots and their low parts) is a normal double, far from overflow,
+  // as double_double's bounds need. And double arithmetic must round once.
+  static bool holds(double a, double b, double c) {
+    if (FLT_EVAL_METHOD != 0)
+      return false;
+    const auto in_range = [](double x) {
+      const double magnitude = std::fabs(x);
+      return magnitude == 0 || (magnitude >= 0x1p-300 && magnitude <= 0x1p300);
+    };
+    return in_range(a) && in_range(b) && in_range(c);
+  }
+  // Within 3 units of 2^-106 of the exact one, relative to it, its sign
+  // exact: the exact products' difference where it cannot cancel (of
+  // opposite signs, or apart by a factor of 4 or more: within 2 units of
+  // the larger, 4/3 of the result), else the exact difference, its 108
+  // bits rounded to double-double within 1 unit.
+  static double_double discriminant(double a, double b, double c) {
+    const double_double b_squared = two_product(b, b);
+    const double_double four_a_c = two_product(4 * a, c);
+    const double larger = std::fabs(b_squared.hi),
+                 smaller = std::fabs(four_a_c.hi);
+    exact_difference d;
+    if ((a < 0) != (c < 0) || larger >= 4 * smaller || smaller >= 4 * larger ||
+        !close_products(a, b, c, d))
+      return b_squared - four_a_c;
+    const int length = 128 - leading_zeros(d.magnitude);
+    const int low_bits = length > 53 ? length - 53 : 0;
+    const uint128 high = d.magnitude >> low_bits;
+    const uint128 low = d.magnitude - (high << low_bits);
+    // The low part's top 64 bits, rounded once to double.
+    const int dropped = low_bits > 64 ? low_bits - 64 : 0;
+    const double_double magnitude = fast_two_sum(
+        std::ldexp(static_cast<double>(static_cast<std::uint64_t>(high)),
+                   low_bits + d.exponent),
+        std::ldexp(
+            static_cast<double>(static_cast<std::uint64_t>(low >> dropped)),
+            dropped + d.exponent));
+    return d.negative ? -magnitude : magnitude;
+  }
+  // The discriminant within 3 units of 2^-106, its root within 8, the sum
+  // with b within 10, each root, a quotient, within 18: 2^-101.8; 2^-96
+  // leaves room.
+  static constexpr double error = 0x1p-96;
+
+private:
+  static int leading_zeros(uint128 x) {
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    return high != 0 ? __builtin_clzll(high)
+                     : 64 + __builtin_clzll(static_cast<std::uint64_t>(x) | 1);
+  }
+};
 
 // 32-bit limbs for the largest number formed, t*t in compare_root(): the
 // coefficients and midpoints are multiples of 2^(least_exponent - 1)
@@ -271,72 +348,132 @@ Float rounded_root(const equation<Float> &e, int s, Float start) {
   return negative ? -root : root;
 }
 
+// What the proposals found: as solve() reports it, with the roots (or
+// the real part and the imaginary part's magnitude) in the wider format.
+// Half of a proposal, exactly.
+inline double half(double x) { return x / 2; }
+inline extended half(extended x) { return x / extended{2.0}; }
+
+template <class Proposer> struct proposal {
+  roots found;
+  typename Proposer::wide x1, x2;
+};
+
+// The roots as the default arithmetic gives them (roots.h), proposed: the
+// one with -sqrt(D) first. Without cancellation: q / a is one root, c / q
+// the other.
+template <class Proposer, class Float>
+proposal<Proposer> propose(Float a, Float b, Float c, bool complex) {
+  using wide = typename Proposer::wide;
+  const wide wide_a{a}, wide_b{b}, wide_c{c};
+  const wide zero{Float{0}}, two{Float{2}};
+  const wide discriminant = Proposer::discriminant(a, b, c);
+  if (discriminant == zero)
+    return {roots::one, -wide_b / (two * wide_a), zero};
+  if (discriminant < zero) {
+    if (!complex)
+      return {roots::none, zero, zero};
+    return {roots::complex_pair, -wide_b / (two * wide_a),
+            sqrt(-discriminant) / (two * wide{std::fabs(a)})};
+  }
+  const wide root_of_d = sqrt(discriminant);
+  const wide q = half(-(wide_b + (b < 0 ? -root_of_d : root_of_d)));
+  return {roots::two, b < 0 ? wide_c / q : q / wide_a, // -b - sqrt(D)
+          b < 0 ? q / wide_a : wide_c / q};            // -b + sqrt(D)
+}
+
 // The value nearest the root, where the proposal settles it: every value
 // within the proposal's error of it rounds to the same one. A proposal of
-// zero is only ever made for a root of exactly zero, which is +0.
-template <class Float> bool settled(wide<Float> proposal, Float &root) {
-  const wide<Float> error = proposal * wide<Float>{proposing<Float>::error};
-  const Float low = static_cast<Float>(proposal - error);
-  const Float high = static_cast<Float>(proposal + error);
+// zero is only ever made for a root of exactly zero, which is +0. A
+// double-double proposal hi + lo has its ends hi + (lo -+ margin) formed
+// in double arithmetic, where the rounding of lo -+ margin (within 2^-107
+// of hi) stays far inside the margin's room.
+template <class Proposer, class Float>
+bool settled(typename Proposer::wide proposal, Float &root) {
+  using wide = typename Proposer::wide;
+  Float low, high;
+  if constexpr (std::is_same_v<wide, double_double>) {
+    const double margin = std::fabs(proposal.hi) * Proposer::error;
+    low = proposal.hi + (proposal.lo - margin);
+    high = proposal.hi + (proposal.lo + margin);
+  } else {
+    const wide error = proposal * wide{Proposer::error};
+    low = static_cast<Float>(proposal - error);
+    high = static_cast<Float>(proposal + error);
+  }
   if (low != high)
     return false;
-  root = proposal == wide<Float>{Float{0}} ? 0 : low;
+  root = proposal == wide{Float{0}} ? 0 : low;
   return true;
 }
 
 // The root (-b + s*sqrt(D)) / (2a) of the equation that `exact` makes:
 // the proposal's value, or the exact walk's where the proposal is too
 // close to a midpoint to tell.
-template <class Float, class Equation>
-Float root(wide<Float> proposal, int s, Equation exact) {
-  Float nearest;
-  if (settled(proposal, nearest))
-    return nearest;
-  return rounded_root(exact(), s, static_cast<Float>(proposal));
+template <class Proposer, class Float, class Equation>
+[[gnu::always_inline]] inline void round_root(typename Proposer::wide proposal,
+                                              int s, Equation exact,
+                                              Float &root) {
+  if (!settled<Proposer>(proposal, root))
+    root = rounded_root(exact(), s, static_cast<Float>(proposal));
 }
 
-// The roots, as the default arithmetic gives them (roots.h), but each the
-// exact one rounded once. With `complex`, a negative discriminant gives
-// the real part -b/2a and the imaginary part sqrt(-D)/2a, each rounded
-// once: they are the roots of equations of the same kind, with D = 0 for
-// the one, and a = |a|, b = 0 and -D for the other.
-template <class Float>
-roots solve(Float a, Float b, Float c, Float &x1, Float &x2, bool complex) {
-  using proposal = wide<Float>;
-  const proposal wide_a{a}, wide_b{b}, wide_c{c};
-  const proposal zero{Float{0}}, two{Float{2}};
-  const proposal discriminant = proposing<Float>::discriminant(a, b, c);
+// The roots, as the default arithmetic gives them, but each the exact one
+// rounded once. With `complex`, a negative discriminant gives the real
+// part -b/2a and the imaginary part sqrt(-D)/2a, each rounded once: they
+// are the roots of equations of the same kind, with D = 0 for the one,
+// and a = |a|, b = 0 and -D for the other.
+template <class Proposer, class Float>
+roots solve_as(Proposer, Float a, Float b, Float c, Float &x1, Float &x2,
+               bool complex) {
+  const proposal<Proposer> proposed = propose<Proposer>(a, b, c, complex);
   const auto whole = [&] { return exact_equation(a, b, c); };
-  if (discriminant == zero) {
-    x1 = root<Float>(-wide_b / (two * wide_a), 1, whole);
-    return roots::one;
-  }
-  if (discriminant < zero) {
-    if (!complex)
-      return roots::none;
-    x1 = root<Float>(-wide_b / (two * wide_a), 1, [&] {
-      equation<Float> real_part = whole();
-      real_part.discriminant = dyadic<Float>{};
-      return real_part;
-    });
-    const Float magnitude = root<Float>(
-        sqrt(-discriminant) / (two * proposal{std::fabs(a)}), 1, [&] {
+  switch (proposed.found) {
+  case roots::one:
+    round_root<Proposer>(proposed.x1, 1, whole, x1);
+    break;
+  case roots::none:
+    break;
+  case roots::complex_pair: {
+    round_root<Proposer>(
+        proposed.x1, 1,
+        [&] {
+          equation<Float> real_part = whole();
+          real_part.discriminant = dyadic<Float>{};
+          return real_part;
+        },
+        x1);
+    Float magnitude;
+    round_root<Proposer>(
+        proposed.x2, 1,
+        [&] {
           const equation<Float> e = whole();
           equation<Float> imaginary_part{e.a, {}, {}, -e.discriminant};
           imaginary_part.a.negative = false;
           return imaginary_part;
-        });
+        },
+        magnitude);
     x2 = a < 0 ? -magnitude : magnitude;
-    return roots::complex_pair;
+    break;
   }
-  // Proposals without cancellation: q / a is one root, c / q the other.
-  const proposal root_of_d = sqrt(discriminant);
-  const proposal q = -(wide_b + (b < 0 ? -root_of_d : root_of_d)) / two;
-  const proposal subtracted = b < 0 ? wide_c / q : q / wide_a; // -b - sqrt(D)
-  const proposal added = b < 0 ? q / wide_a : wide_c / q;      // -b + sqrt(D)
-  x1 = root<Float>(subtracted, -1, whole);
-  x2 = root<Float>(added, 1, whole);
-  return roots::two;
+  case roots::two:
+    round_root<Proposer>(proposed.x1, -1, whole, x1);
+    round_root<Proposer>(proposed.x2, 1, whole, x2);
+    break;
+  }
+  return proposed.found;
+}
+
+inline roots solve(float a, float b, float c, float &x1, float &x2,
+                   bool complex) {
+  return solve_as(proposed_in_double{}, a, b, c, x1, x2, complex);
+}
+
+inline roots solve(double a, double b, double c, double &x1, double &x2,
+                   bool complex) {
+  if (proposed_in_double_double::holds(a, b, c))
+    return solve_as(proposed_in_double_double{}, a, b, c, x1, x2, complex);
+  return solve_as(proposed_in_extended{}, a, b, c, x1, x2, complex);
 }
 
 } // namespace accurate
