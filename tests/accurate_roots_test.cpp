@@ -122,7 +122,9 @@ mpq_class exact_value(double x) {
 }
 
 // A double's proposals start from a discriminant within 4 * 2^-64 of the
-// exact one, relative to it, with its sign: on both sides of where it is
+// exact one, relative to it, with its sign (in double-double, within
+// 3 * 2^-106, on both sides of where it is formed from the exact products
+// and where from the significands' 128-bit ones): on both sides of where it is
 // formed from rounded products and where from the significands' exact
 // ones (b*b and 4ac within a factor of 8 of each other), at exact
 // cancellations, with opposite signs and with zeros.
@@ -130,7 +132,10 @@ TEST(AccurateRoots, DoubleDiscriminantIsWithinItsBound) {
   std::mt19937_64 engine{20261218};
   Generator<double> g;
   const mpq_class bound = mpq_class(4) / mpq_class("18446744073709551616");
+  mpq_class pair_bound = 3;
+  mpq_div_2exp(pair_bound.get_mpq_t(), pair_bound.get_mpq_t(), 106);
   std::map<int, int> tried; // by b*b / 4ac's power of two
+  int in_double_double[4] = {};
   for (int i = 0; i < 400'000; ++i) {
     double a = g.scaled_random(g.between(-300, 300));
     double c = g.scaled_random(g.between(-300, 300));
@@ -173,9 +178,21 @@ TEST(AccurateRoots, DoubleDiscriminantIsWithinItsBound) {
                                     << ", b = " << b << ", c = " << c);
     ASSERT_EQ(sgn(estimate), sgn(D));
     ASSERT_LE(abs(estimate - D), bound * abs(D));
+    // Double-double's, within 3 * 2^-106, where its range holds.
+    if (accurate::proposed_in_double_double::holds(a, b, c)) {
+      const double_double pair =
+          accurate::proposed_in_double_double::discriminant(a, b, c);
+      const mpq_class pair_estimate =
+          exact_value(pair.hi) + exact_value(pair.lo);
+      ASSERT_EQ(sgn(pair_estimate), sgn(D));
+      ASSERT_LE(abs(pair_estimate - D), pair_bound * abs(D));
+      ++in_double_double[i % 4];
+    }
   }
   for (int k = -5; k <= 5; ++k)
     EXPECT_GT(tried[k], 1000) << k;
+  for (int kind = 0; kind < 4; ++kind)
+    EXPECT_GT(in_double_double[kind], 1000) << kind;
 }
 
 // Roots closer to a midpoint than double precision comes to them: with
@@ -258,6 +275,180 @@ TEST(AccurateRoots, SettleDoubleRootsCloserToAMidpointThanTheProposals) {
       }
   }
   EXPECT_EQ(found_equations, 12);
+}
+
+// The sign of root - m for the root (-b + s*sqrt(D)) / (2a), in GMP's
+// rationals: that of t + s*sqrt(D), t = -b - 2am, where the larger of the
+// two magnitudes decides, times the sign of a.
+int exact_root_against(const mpq_class &a, const mpq_class &b,
+                       const mpq_class &D, int s, const mpq_class &m) {
+  const mpq_class t = -b - 2 * a * m;
+  int sum_sign;
+  if (D == 0)
+    sum_sign = sgn(t);
+  else if (sgn(t) == s || sgn(t) == 0)
+    sum_sign = s;
+  else
+    sum_sign = s * sgn(D - t * t);
+  return sgn(a) < 0 ? -sum_sign : sum_sign;
+}
+
+mpq_class exact_pair(double_double x) {
+  return exact_value(x.hi) + exact_value(x.lo);
+}
+
+// Double-double's proposals lie within 2^-100 of the roots (or parts of
+// them), relative to them, well inside the 2^-96 that settles them: on
+// generated equations of every kind, where its range holds.
+TEST(AccurateRoots, DoubleDoubleProposalsAreWithinTheirBound) {
+  using proposer = accurate::proposed_in_double_double;
+  mpq_class epsilon = 1;
+  mpq_div_2exp(epsilon.get_mpq_t(), epsilon.get_mpq_t(), 100);
+  Generator<double> generator;
+  std::map<roots, int> checked;
+  for (const auto &[kind, generate] : kinds<double>()) {
+    SCOPED_TRACE(kind);
+    for (int i = 0; i < 20'000; ++i) {
+      const Coefficients<double> k = generate(generator);
+      if (k.a == 0 || !proposer::holds(k.a, k.b, k.c))
+        continue;
+      const auto proposed = accurate::propose<proposer>(k.a, k.b, k.c, true);
+      const mpq_class A = exact_value(k.a), B = exact_value(k.b),
+                      C = exact_value(k.c), D = B * B - 4 * A * C;
+      SCOPED_TRACE(testing::Message() << std::hexfloat << "a = " << k.a
+                                      << ", b = " << k.b << ", c = " << k.c);
+      // The root with s, between x -+ |x| * epsilon.
+      const auto within = [&](double_double proposal, int s) {
+        const mpq_class x = exact_pair(proposal), margin = abs(x) * epsilon;
+        return exact_root_against(A, B, D, s, x - margin) >= 0 &&
+               exact_root_against(A, B, D, s, x + margin) <= 0;
+      };
+      const mpq_class real_part = -B / (2 * A);
+      switch (proposed.found) {
+      case roots::two:
+        ASSERT_TRUE(within(proposed.x1, -1));
+        ASSERT_TRUE(within(proposed.x2, 1));
+        break;
+      case roots::one:
+        ASSERT_LE(abs(exact_pair(proposed.x1) - real_part),
+                  epsilon * abs(real_part));
+        break;
+      case roots::complex_pair: {
+        ASSERT_LE(abs(exact_pair(proposed.x1) - real_part),
+                  epsilon * abs(real_part));
+        // The magnitude m of the imaginary part: m^2 = -D / 4a^2.
+        const mpq_class m = exact_pair(proposed.x2), square = -D / (4 * A * A);
+        ASSERT_LE(m * m * (1 - epsilon) * (1 - epsilon), square);
+        ASSERT_GE(m * m * (1 + epsilon) * (1 + epsilon), square);
+        break;
+      }
+      case roots::none:
+        FAIL() << "asked for complex roots";
+      }
+      ++checked[proposed.found];
+    }
+  }
+  EXPECT_GT(checked[roots::two], 20'000);
+  EXPECT_GT(checked[roots::one], 1'000);
+  EXPECT_GT(checked[roots::complex_pair], 10'000);
+}
+
+// Roots nearer a midpoint between two doubles than double-double's
+// proposals can tell. With c = 0 one root is -b/a; for an odd a of 53
+// bits and an odd M of 54 bits with a*M = r modulo 2^54, |r| below 16,
+// b = -(a*M - r) is a double, and -b/a = M - r/a lies within 2^-102 of
+// the midpoint M, relative to it. The proposal must not settle it, and the
+// exact comparisons must round it; so too, scaled, and as the real part
+// of complex roots (c of a's sign, large enough).
+TEST(AccurateRoots, SettleDoubleDoubleProposalsNearAMidpoint) {
+  using proposer = accurate::proposed_in_double_double;
+  std::mt19937_64 engine{20261219};
+  int cases = 0;
+  while (cases < 16) {
+    const std::uint64_t a_bits = (engine() >> 11) | std::uint64_t{1} << 52 | 1;
+    std::uint64_t inverse = a_bits; // modulo 2^64, by Newton's steps
+    for (int step = 0; step < 6; ++step)
+      inverse *= 2 - a_bits * inverse;
+    const auto r = static_cast<std::int64_t>(engine() % 16) * 2 - 15;
+    const std::uint64_t M = static_cast<std::uint64_t>(r) * inverse &
+                            ((std::uint64_t{1} << 54) - 1);
+    if (M < std::uint64_t{1} << 53)
+      continue;
+    ++cases;
+    mpz_class P = mpz_class(static_cast<double>(a_bits)) *
+                      mpz_class(static_cast<double>(M >> 1)) * 2 +
+                  mpz_class(static_cast<double>(a_bits)) - r;
+    ASSERT_GE(mpz_scan1(P.get_mpz_t(), 0), 54u);
+    mpz_fdiv_q_2exp(P.get_mpz_t(), P.get_mpz_t(), 54);
+    const double quotient = P.get_d(); // below 2^53, so exact
+    for (int scale : {-200, 0, 60})
+      for (double sign : {-1.0, 1.0})
+        for (bool complex : {false, true}) {
+          const double a = sign * static_cast<double>(a_bits);
+          const double b = -sign * std::ldexp(quotient, 54 + scale);
+          // 4ac beyond b^2 = 2^(214 + 2 scale) or so, of a's sign.
+          const double c =
+              complex ? sign * std::ldexp(1.0, 162 + 2 * scale) : 0;
+          SCOPED_TRACE(testing::Message() << std::hexfloat << "a = " << a
+                                          << ", b = " << b << ", c = " << c);
+          ASSERT_TRUE(proposer::holds(a, b, c));
+          const auto proposed = accurate::propose<proposer>(a, b, c, true);
+          ASSERT_EQ(proposed.found, complex ? roots::complex_pair : roots::two);
+          // The root near M, or the real part near M/2.
+          const double_double near =
+              complex || b > 0 ? proposed.x1 : proposed.x2;
+          double settled_root;
+          EXPECT_FALSE(accurate::settled<proposer>(near, settled_root));
+          double x1 = 0, x2 = 0;
+          const roots found = accurate::solve(a, b, c, x1, x2, true);
+          const Expected<double> expected = expected_solution(a, b, c);
+          ASSERT_EQ(found, expected.found);
+          EXPECT_EQ(bits_of(x1), bits_of(expected.x1));
+          EXPECT_EQ(bits_of(x2), bits_of(expected.x2));
+          // It is a double beside the midpoint M * 2^scale (or half that).
+          const double value = complex || b > 0 ? x1 : x2;
+          const int at = complex ? scale - 1 : scale;
+          const double below = std::ldexp(static_cast<double>(M - 1), at);
+          const double above = std::ldexp(static_cast<double>(M + 1), at);
+          EXPECT_TRUE(value == below || value == above)
+              << value << " beside " << std::ldexp(static_cast<double>(M), at);
+        }
+  }
+}
+
+// At the edges of double-double's range a double's roots are proposed in
+// another format; they must be the same roots: a coefficient at 2^-300 or
+// 2^300, or one double beyond, the others ordinary, against the reference.
+TEST(AccurateRoots, DoubleRootsAreTheSameOnBothSidesOfDoubleDoublesRange) {
+  using proposer = accurate::proposed_in_double_double;
+  Generator<double> g;
+  const struct {
+    double edge;
+    bool inside;
+  } edges[] = {{0x1p-300, true},
+               {std::nextafter(0x1p-300, 0.0), false},
+               {0x1p300, true},
+               {std::nextafter(0x1p300, INFINITY), false}};
+  for (const auto &e : edges)
+    for (int position = 0; position < 3; ++position)
+      for (int i = 0; i < 200; ++i) {
+        double k[3] = {g.scaled_random(g.between(-60, 60)),
+                       g.scaled_random(g.between(-60, 60)),
+                       g.scaled_random(g.between(-60, 60))};
+        k[position] = g.sign() * e.edge;
+        SCOPED_TRACE(testing::Message()
+                     << std::hexfloat << "a = " << k[0] << ", b = " << k[1]
+                     << ", c = " << k[2]);
+        ASSERT_EQ(proposer::holds(k[0], k[1], k[2]), e.inside);
+        double x1 = 0, x2 = 0;
+        const roots found = accurate::solve(k[0], k[1], k[2], x1, x2, true);
+        const Expected<double> expected = expected_solution(k[0], k[1], k[2]);
+        ASSERT_EQ(found, expected.found);
+        ASSERT_EQ(bits_of(x1), bits_of(expected.x1));
+        if (found != roots::one) {
+          ASSERT_EQ(bits_of(x2), bits_of(expected.x2));
+        }
+      }
 }
 
 } // namespace
