@@ -138,11 +138,11 @@ struct proposed_in_double_double {
   static double_double discriminant(double a, double b, double c) {
     const double_double b_squared = two_product(b, b);
     const double_double four_a_c = two_product(4 * a, c);
-    const double larger = std::fabs(b_squared.hi),
-                 smaller = std::fabs(four_a_c.hi);
+    const double b_squared_size = std::fabs(b_squared.hi),
+                 four_a_c_size = std::fabs(four_a_c.hi);
     exact_difference d;
-    if ((a < 0) != (c < 0) || larger >= 4 * smaller || smaller >= 4 * larger ||
-        !close_products(a, b, c, d))
+    if ((a < 0) != (c < 0) || b_squared_size >= 4 * four_a_c_size ||
+        four_a_c_size >= 4 * b_squared_size || !close_products(a, b, c, d))
       return b_squared - four_a_c;
     const int length = 128 - leading_zeros(d.magnitude);
     const int low_bits = length > 53 ? length - 53 : 0;
@@ -151,11 +151,10 @@ struct proposed_in_double_double {
     // The low part's top 64 bits, rounded once to double.
     const int dropped = low_bits > 64 ? low_bits - 64 : 0;
     const double_double magnitude = fast_two_sum(
-        std::ldexp(static_cast<double>(static_cast<std::uint64_t>(high)),
-                   low_bits + d.exponent),
-        std::ldexp(
-            static_cast<double>(static_cast<std::uint64_t>(low >> dropped)),
-            dropped + d.exponent));
+        static_cast<double>(static_cast<std::uint64_t>(high)) *
+            power_of_two(low_bits + d.exponent),
+        static_cast<double>(static_cast<std::uint64_t>(low >> dropped)) *
+            power_of_two(dropped + d.exponent));
     return d.negative ? -magnitude : magnitude;
   }
   // The discriminant within 3 units of 2^-106, its root within 8, the sum
@@ -164,6 +163,15 @@ struct proposed_in_double_double {
   static constexpr double error = 0x1p-96;
 
 private:
+  // 2^exponent, for an exponent of the normal range (the products'
+  // exponents stay within -710 and 560 here).
+  static double power_of_two(int exponent) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(exponent + 1023)
+                               << 52;
+    double power;
+    std::memcpy(&power, &bits, sizeof power);
+    return power;
+  }
   static int leading_zeros(uint128 x) {
     const auto high = static_cast<std::uint64_t>(x >> 64);
     return high != 0 ? __builtin_clzll(high)
