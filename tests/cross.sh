@@ -6,7 +6,8 @@
 # the software extended type on its own 128-bit halves against the x87 unit,
 # and the number reader's and writer's against its C library (a fifth of
 # their generated cases, every kind), where float arithmetic is done in
-# the x87 registers.
+# the x87 registers; on i386 and arm64, the library's tests. On every
+# target, programs that link the installed library solve with it.
 # Exits 0 only when every test passed.
 # Usage: tests/cross.sh arm64|armel|armhf|i386|mips64el|ppc64el|riscv64|s390x|win64
 set -euo pipefail
@@ -63,6 +64,40 @@ if [ "$arch" = i386 ]; then
     number_text_no_int128_tests
   "$emulator_path" "$build-tests/tests/soft_extended_no_int128_tests"
   QUADRATIC_TEST_EMULATED=1 "$emulator_path" "$build-tests/tests/number_text_no_int128_tests"
+fi
+
+# The library as a user installs it, linked statically into the consumer
+# programs through pkg-config alone, with the target's compilers, and run
+# there.
+prefix=$(mktemp -d)
+cmake --install "$build" --prefix "$prefix" --component development >/dev/null
+cxx=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "cmake/toolchains/$arch.cmake")
+export PKG_CONFIG_PATH
+PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name quadratic.pc)")
+# shellcheck disable=SC2046
+"${cxx%g++}gcc" -static -o "$prefix/consumer_c" tests/consumer/consumer.c \
+  $(pkg-config --cflags --libs --static quadratic)
+# shellcheck disable=SC2046
+"$cxx" -static -o "$prefix/consumer_cpp" tests/consumer/consumer.cpp \
+  $(pkg-config --cflags --libs --static quadratic)
+for consumer in consumer_c consumer_cpp; do
+  [ -f "$prefix/$consumer.exe" ] && consumer=$consumer.exe
+  $emulator_path "$prefix/$consumer"
+done
+rm -rf "$prefix"
+
+# The library's tests on the target, its floating-point environments
+# among them: the x87 unit's precision on i386, flush to zero in FPCR on
+# arm64; fewer generated equations, every kind.
+if [ "$arch" = i386 ] || [ "$arch" = arm64 ]; then
+  libraries=$(libraries_for "$arch")
+  launcher="$emulator_path -L $libraries"
+  cmake -S . -B "$build-tests" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$arch.cmake" \
+    -DQUADRATIC_GOOGLETEST_SOURCE=/usr/src/googletest \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator_path;-L;$libraries"
+  cmake --build "$build-tests" --target library_tests quadratic
+  QUADRATIC_TEST_EMULATED=1 QUADRATIC_TEST_LAUNCHER="$launcher" \
+    $launcher "$build-tests/tests/library_tests"
 fi
 
 # The suite's harness is built natively; configured once, so that several
