@@ -48,6 +48,13 @@ install(TARGETS libquadratic EXPORT quadratic-targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
           NAMELINK_COMPONENT development
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
+# The compiler's name and version, which nothing reads, do not ship.
+if(BUILD_SHARED_LIBS AND CMAKE_OBJCOPY AND NOT WIN32)
+  install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                  \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:libquadratic>
+                  COMMAND_ERROR_IS_FATAL ANY)"
+          COMPONENT library)
+endif()
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/include/quadratic.h
               src/library/quadratic.hpp
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)

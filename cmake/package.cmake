@@ -1,30 +1,63 @@
-# The Debian package: `cpack -G DEB` in a build directory configured with
+# The Debian packages: `cpack -G DEB` in a build directory configured with
 # -DQUADRATIC_STATIC=OFF, since Debian's programs link the system's
-# libraries dynamically and depend on them.
+# libraries dynamically and depend on them. One package an install
+# component: quadratic, the program; with -DBUILD_SHARED_LIBS=ON also
+# libquadratic1, the shared library, and libquadratic-dev, its headers,
+# CMake package and pkg-config file.
 
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve one quadratic equation over the reals")
-set(CPACK_PACKAGE_DESCRIPTION
-    "An interactive console program that asks, in Polish, for the coefficients
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program)
+if(BUILD_SHARED_LIBS)
+  list(APPEND CPACK_COMPONENTS_ALL library development)
+endif()
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME quadratic)
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
+    "solve one quadratic equation over the reals
+An interactive console program that asks, in Polish, for the coefficients
 of a*x^2 + b*x + c = 0 and writes its two real roots, its double root, a
 message that it has no real root, or a refusal when a is zero.
 .
 Every value is IEEE single precision, with extended-precision
 intermediates, so a given input always gives the same output, byte for
 byte, on every platform.")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libquadratic${PROJECT_VERSION_MAJOR})
+set(CPACK_DEBIAN_LIBRARY_DESCRIPTION
+    "correctly rounded roots of quadratic equations
+A C library whose functions give the roots of a*x^2 + b*x + c = 0 for
+float and double coefficients, real or complex, each the exact root of
+the equation rounded once to the nearest value of the format.
+.
+The caller's floating-point environment changes no result and is left
+as it was; the functions keep no state and may be called from any
+number of threads.")
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libquadratic-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+    "correctly rounded roots of quadratic equations (development files)
+The headers of the C and C++ interfaces of libquadratic, with its CMake
+package (find_package(quadratic)) and its pkg-config file.
+.
+Every root is the exact root of the equation of the values given,
+rounded once to the nearest float or double.")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
+    "libquadratic${PROJECT_VERSION_MAJOR} (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUADRATIC_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The library's package tells which package provides it (its shlibs), and
+# has ldconfig run by dpkg's trigger (ldconfig_trigger.cmake).
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ldconfig_trigger.cmake)
 if(QUADRATIC_DEBIAN_ARCHITECTURE) # a cross build (cmake/toolchains)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${QUADRATIC_DEBIAN_ARCHITECTURE})
   # dpkg-shlibdeps finds the target's libc where the cross compiler has it.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QUADRATIC_TARGET_LIBRARIES})
 endif()
 set(CPACK_STRIP_FILES ON)
-# The program's package holds the program alone.
-set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};program;/")
 # Checked by package_check.cmake when cpack runs.
 set(CPACK_QUADRATIC_STATIC ${QUADRATIC_STATIC})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_check.cmake)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the release into dist/: the Debian package of every Debian
-# architecture the program is tested on, with Debian's hardening flags,
+# Builds the release into dist/: the Debian packages (the program, the
+# shared library and its development files) of every Debian architecture
+# the program is tested on, with Debian's hardening flags,
 # and the Windows zip; then dist/SHA256SUMS over them. Two runs on the same
 # commit give the same bytes: timestamps come from SOURCE_DATE_EPOCH (the
 # last commit's time unless it is set), and no path of the build enters a
@@ -48,12 +49,16 @@ for arch in "${architectures[@]}"; do
   fi
   # GCC's own support routines are linked in (armel's would otherwise
   # need libgcc_s), so that the package depends on libc6 alone.
+  # The library shared, in the architecture's own directory of /usr/lib.
+  multiarch=$(dpkg-architecture --host-arch "$arch" --query DEB_HOST_MULTIARCH 2>/dev/null)
   cmake -S . -B "$build" "${toolchain[@]}" -DQUADRATIC_STATIC=OFF -DBUILD_TESTING=OFF \
+    -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR="lib/$multiarch" \
     -DCMAKE_CXX_FLAGS="$(flags "$arch" CXXFLAGS) $(flags "$arch" CPPFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(flags "$arch" LDFLAGS) -static-libgcc" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="$(flags "$arch" LDFLAGS) -static-libgcc" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$(flags "$arch" LDFLAGS) -static-libgcc" >/dev/null
   cmake --build "$build" >/dev/null
   (cd "$build" && cpack -G DEB >/dev/null)
-  cp "$build"/quadratic_*_"$arch".deb dist/
+  cp "$build"/*_"$arch".deb dist/
 done
 (cd dist && sha256sum -- * >SHA256SUMS)
 cat dist/SHA256SUMS

@@ -56,10 +56,16 @@ if [ "$arch" = win64 ]; then
   emulator_path="$(command -v setarch) $(uname -m) -R $emulator_path"
 fi
 
-if [ "$arch" = i386 ]; then
+# Tests of the engines themselves, built for the target.
+if [ "$arch" = i386 ] || [ "$arch" = arm64 ]; then
+  libraries=$(libraries_for "$arch")
+  launcher="$emulator_path -L $libraries"
   cmake -S . -B "$build-tests" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$arch.cmake" \
     -DQUADRATIC_GOOGLETEST_SOURCE=/usr/src/googletest \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator_path"
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator_path;-L;$libraries"
+fi
+
+if [ "$arch" = i386 ]; then
   cmake --build "$build-tests" --target soft_extended_no_int128_tests \
     number_text_no_int128_tests
   "$emulator_path" "$build-tests/tests/soft_extended_no_int128_tests"
@@ -90,11 +96,6 @@ rm -rf "$prefix"
 # among them: the x87 unit's precision on i386, flush to zero in FPCR on
 # arm64; fewer generated equations, every kind.
 if [ "$arch" = i386 ] || [ "$arch" = arm64 ]; then
-  libraries=$(libraries_for "$arch")
-  launcher="$emulator_path -L $libraries"
-  cmake -S . -B "$build-tests" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$arch.cmake" \
-    -DQUADRATIC_GOOGLETEST_SOURCE=/usr/src/googletest \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator_path;-L;$libraries"
   cmake --build "$build-tests" --target library_tests quadratic
   QUADRATIC_TEST_EMULATED=1 QUADRATIC_TEST_LAUNCHER="$launcher" \
     $launcher "$build-tests/tests/library_tests"

@@ -580,6 +580,20 @@ const std::vector<Dialogue> dialogues = {
                    "x1 = 0 v x2 = 1.5e-010\n")),
     with({"--exact"},
          arguments("arguments_hexadecimal", {"0x1p-2", "-1", "1"}, "x = 2\n")),
+    // Approximations whose digits all carry: 0.99...9 rounds up to 1, in
+    // the exact integers (20 digits) and in double (3).
+    with({"--exact", "--digits", "20"},
+         arguments("arguments_approximation_carries_to_a_power_of_ten",
+                   {"1", "0", "-0.999999999999999999999999999999"},
+                   "x1 = -3*sqrt(111111111111111111111111111111)/"
+                   "1000000000000000 ~ -1 v x2 = "
+                   "3*sqrt(111111111111111111111111111111)/1000000000000000 "
+                   "~ 1\n")),
+    with({"--exact", "--digits", "3"},
+         arguments("arguments_approximation_carries_in_double",
+                   {"1", "0", "-0.99999999"},
+                   "x1 = -3*sqrt(11111111)/10000 ~ -1 v x2 = "
+                   "3*sqrt(11111111)/10000 ~ 1\n")),
     with({"--exact", "--complex"},
          arguments("arguments", {"1", "0", "1"}, "x1 = -i v x2 = i\n")),
     with({"--exact", "--complex"},

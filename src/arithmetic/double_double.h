@@ -61,9 +61,8 @@ inline double_double two_product(double a, double b) {
 
 inline double_double operator-(double_double x) { return {-x.hi, -x.lo}; }
 
-// Within 2u where x and y have one sign (the sum of the two rounded
-// errors, each within u of the result, as neither part cancels); within
-// 2u of the larger operand where their signs differ.
+// Within 3u, whatever the signs: Joldes, Muller and Popescu's bound for
+// this sum of the highs' and the lows' exact sums.
 inline double_double operator+(double_double x, double_double y) {
   const double_double high = two_sum(x.hi, y.hi);
   const double_double low = two_sum(x.lo, y.lo);
@@ -75,16 +74,16 @@ inline double_double operator-(double_double x, double_double y) {
   return x + -y;
 }
 
-// Within 4u: x.lo*y.lo is dropped (below u^2) and the three cross terms
-// are summed with a rounding each.
+// Within 7u: the highs' exact product, with the cross terms added in
+// double (x.lo * y.lo, below u^2 of it, is dropped).
 inline double_double operator*(double_double x, double_double y) {
   const double_double product = two_product(x.hi, y.hi);
   return fast_two_sum(product.hi, product.lo + (x.hi * y.lo + x.lo * y.hi));
 }
 
-// x / y within 10u, with one division: the quotient of the highs by
-// y's reciprocal (within 2^-52), then the remainder x - y * that (within
-// 6u of x, as it cancels x's high part) by the same reciprocal.
+// Within 12u, with one division: the highs' quotient through y's
+// reciprocal (within 2^-52), then the remainder x - y * that, within 7u
+// of x as it cancels x's high part, through the same reciprocal.
 inline double_double operator/(double_double x, double_double y) {
   const double reciprocal = 1 / y.hi;
   const double first = x.hi * reciprocal;

@@ -273,6 +273,7 @@ inline integer floor_quotient(const integer &x, const integer &y) {
 inline integer exact_quotient(const integer &x, const integer &y) {
   integer quotient, remainder;
   divide(x, y, quotient, remainder);
+  QUADRATIC_PRECONDITION(remainder.is_zero());
   quotient.negative = x.negative != y.negative && !quotient.is_zero();
   return quotient;
 }

@@ -8,16 +8,18 @@
 
 #include <cstdint>
 
-// The capacity of a big integer is enough by the argument beside it; the
-// sanitizer and fuzz builds also check it at every step, and stop at once
-// where it would not be. Release builds check nothing: the condition is
-// named there, not evaluated.
+// The capacity of a big integer is enough by the argument beside it, and
+// a function's callers keep its written precondition; the sanitizer and
+// fuzz builds also check both at every step, and stop at once where one
+// would not hold. Release builds check nothing: the condition is named
+// there, not evaluated.
 #if QUADRATIC_CHECK_CAPACITY
 #define QUADRATIC_WITHIN_CAPACITY(condition)                                   \
   ((condition) ? void() : __builtin_trap())
 #else
 #define QUADRATIC_WITHIN_CAPACITY(condition) void(sizeof(condition))
 #endif
+#define QUADRATIC_PRECONDITION(condition) QUADRATIC_WITHIN_CAPACITY(condition)
 
 namespace limbs {
 
@@ -96,12 +98,14 @@ inline int add(std::uint32_t *x, int x_size, int room, const std::uint32_t *y,
 // x = x - y, for y <= x.
 inline int subtract(std::uint32_t *x, int x_size, const std::uint32_t *y,
                     int y_size) {
+  QUADRATIC_PRECONDITION(y_size <= x_size);
   std::uint32_t borrow = 0;
   for (int i = 0; i < x_size; ++i) {
     const std::uint64_t taken = std::uint64_t{i < y_size ? y[i] : 0u} + borrow;
     borrow = x[i] < taken ? 1 : 0;
     x[i] = static_cast<std::uint32_t>(x[i] - taken);
   }
+  QUADRATIC_PRECONDITION(borrow == 0); // y <= x, so nothing is owed
   return trimmed(x, x_size);
 }
 

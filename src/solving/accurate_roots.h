@@ -158,8 +158,8 @@ struct proposed_in_double_double {
     return d.negative ? -magnitude : magnitude;
   }
   // The discriminant within 3 units of 2^-106, its root within 8, the sum
-  // with b within 10, each root, a quotient, within 18: 2^-101.8; 2^-96
-  // leaves room.
+  // with b within 11, each root (a quotient) within 23: 2^-101.5. 2^-96
+  // leaves room; the tests hold every proposal to 2^-100.
   static constexpr double error = 0x1p-96;
 
 private:
@@ -356,12 +356,12 @@ Float rounded_root(const equation<Float> &e, int s, Float start) {
   return negative ? -root : root;
 }
 
-// What the proposals found: as solve() reports it, with the roots (or
-// the real part and the imaginary part's magnitude) in the wider format.
 // Half of a proposal, exactly.
 inline double half(double x) { return x / 2; }
 inline extended half(extended x) { return x / extended{2.0}; }
 
+// What the proposals found: as solve() reports it, with the roots (or
+// the real part and the imaginary part's magnitude) in the wider format.
 template <class Proposer> struct proposal {
   roots found;
   typename Proposer::wide x1, x2;
