@@ -10,38 +10,19 @@
 // A root is written as %g writes it, or, as asked, with N digits, the
 // shortest digits that read back, or in hexadecimal.
 
-#include "arithmetic/extended.h"
+#include "console/arithmetics.h"
 #include "console/batch_input.h"
 #include "console/command_line.h"
 #include "console/output.h"
 #include "console/standard_input.h"
-#include "number_text/exact_reader.h"
 #include "number_text/number_reader.h"
-#include "number_text/number_writer.h"
-#include "number_text/radical_writer.h"
-#include "solving/accurate_roots.h"
-#include "solving/extended_roots.h"
-#include "solving/radical_roots.h"
 #include "solving/roots.h"
 
-#include <cmath>
 #include <limits>
 
 static_assert(std::numeric_limits<float>::is_iec559 &&
                   std::numeric_limits<double>::is_iec559,
               "quadratic needs IEEE 754 single and double precision");
-
-// What a run stores: values of its format, float or (with --double)
-// double; the exact arithmetic keeps fractions, an integer discriminant
-// and roots in radical form.
-template <class Number> struct stored {
-  using discriminant = Number;
-  using root = Number;
-};
-template <> struct stored<exact::rational> {
-  using discriminant = exact::integer;
-  using root = exact::root;
-};
 
 // The equation and what solving it found. Static storage starts them at
 // zero; nothing else is cleared at start-up, so that the exact
@@ -49,12 +30,9 @@ template <> struct stored<exact::rational> {
 template <class Number> Number a;
 template <class Number> Number b;
 template <class Number> Number c;
-template <class Number> typename stored<Number>::discriminant delta;
-template <class Number> typename stored<Number>::root x1;
-template <class Number> typename stored<Number>::root x2;
-
-template <class Float> bool is_zero(Float value) { return value == 0; }
-inline bool is_zero(const exact::rational &value) { return value.is_zero(); }
+template <class Number> typename arithmetic<Number>::discriminant delta;
+template <class Number> typename arithmetic<Number>::root x1;
+template <class Number> typename arithmetic<Number>::root x2;
 
 static const char not_quadratic[] =
     "a jest rowne 0. to nie jest rownanie kwadratowe.";
@@ -88,7 +66,7 @@ static const char read_error[] =
 // Reads one coefficient of the dialogue. One that cannot be read ends the
 // run with a message: going on with a stand-in value would report a
 // result for an equation nobody typed.
-template <class Float> bool read_coefficient(Float &coefficient, char name) {
+template <class Number> bool read_coefficient(Number &coefficient, char name) {
   const reading outcome = read_number(coefficient);
   if (outcome == reading::number)
     return true;
@@ -102,45 +80,10 @@ template <class Float> bool read_coefficient(Float &coefficient, char name) {
   return false;
 }
 
-template <class Float> roots solve(const command_line &options) {
-  if (options.accurate)
-    return accurate::solve(a<Float>, b<Float>, c<Float>, x1<Float>, x2<Float>,
-                           options.complex);
-  return extended_roots::solve(a<Float>, b<Float>, c<Float>, delta<Float>,
-                               x1<Float>, x2<Float>, options.complex);
-}
-
-template <> roots solve<exact::rational>(const command_line &options) {
-  using exact_run = exact::rational;
-  return exact::solve(a<exact_run>, b<exact_run>, c<exact_run>,
-                      delta<exact_run>, x1<exact_run>, x2<exact_run>,
-                      options.complex);
-}
-
-// One real root, in the form asked for: a number of the run's format, or
-// an exact root in its form with its value after it.
-template <class Float> void write_real_root(Float x, const number_form &form) {
-  output::number(x, form);
-}
-inline void write_real_root(const exact::root &x, const number_form &form) {
-  exact::write_root<output::sink>(x, false, form);
-}
-
-// One of the complex roots, x1 (the one with -i) or x2. In a format, x1
-// holds their real part and x2 the imaginary part, which carries the sign
-// of a; a zero real part is written 0, whatever its sign.
-template <class Float>
-void write_complex_root(bool first, const number_form &form) {
-  const bool negative_a = std::signbit(x2<Float>);
-  output::number(x1<Float> == 0 ? Float{0} : x1<Float>, form);
-  output::text(first != negative_a ? " - " : " + ");
-  output::number(std::fabs(x2<Float>), form);
-  output::text("i");
-}
-template <>
-void write_complex_root<exact::rational>(bool first, const number_form &form) {
-  exact::write_root<output::sink>(
-      first ? x1<exact::rational> : x2<exact::rational>, true, form);
+template <class Number> roots solve(const command_line &options) {
+  return arithmetic<Number>::solve(a<Number>, b<Number>, c<Number>,
+                                   delta<Number>, x1<Number>, x2<Number>,
+                                   options);
 }
 
 // Writes what solve() found. The dialogue ends "brak rozwiazan" without a
@@ -150,14 +93,14 @@ void write_roots(roots found, bool whole_line, const number_form &form) {
   switch (found) {
   case roots::two:
     output::text("x1 = ");
-    write_real_root(x1<Number>, form);
+    arithmetic<Number>::write_real_root(x1<Number>, form);
     output::text(" v x2 = ");
-    write_real_root(x2<Number>, form);
+    arithmetic<Number>::write_real_root(x2<Number>, form);
     output::text("\n");
     return;
   case roots::one:
     output::text("x = ");
-    write_real_root(x1<Number>, form);
+    arithmetic<Number>::write_real_root(x1<Number>, form);
     output::text("\n");
     return;
   case roots::none:
@@ -167,22 +110,22 @@ void write_roots(roots found, bool whole_line, const number_form &form) {
     return;
   case roots::complex_pair:
     output::text("x1 = ");
-    write_complex_root<Number>(true, form);
+    arithmetic<Number>::write_complex_root(true, x1<Number>, x2<Number>, form);
     output::text(" v x2 = ");
-    write_complex_root<Number>(false, form);
+    arithmetic<Number>::write_complex_root(false, x1<Number>, x2<Number>, form);
     output::text("\n");
     return;
   }
 }
 
 // The answer to a, b and c as one line: the refusal when a is zero.
-template <class Float> void write_answer_line(const command_line &options) {
-  if (is_zero(a<Float>)) {
+template <class Number> void write_answer_line(const command_line &options) {
+  if (arithmetic<Number>::is_zero(a<Number>)) {
     output::text(not_quadratic);
     output::text("\n");
     return;
   }
-  write_roots<Float>(solve<Float>(options), true, options.form);
+  write_roots<Number>(solve<Number>(options), true, options.form);
 }
 
 // Output is buffered: only a flush tells whether it arrived, and a run
@@ -196,8 +139,8 @@ static int finish(int status = 0) {
 
 // quadratic A B C: the answer alone, and nothing read. All three are
 // checked, also when a is zero.
-template <class Float> int solve_arguments(const command_line &options) {
-  Float *const coefficients[] = {&a<Float>, &b<Float>, &c<Float>};
+template <class Number> int solve_arguments(const command_line &options) {
+  Number *const coefficients[] = {&a<Number>, &b<Number>, &c<Number>};
   for (int i = 0; i < 3; ++i) {
     const reading outcome =
         number_from_text(options.coefficients[i], *coefficients[i]);
@@ -208,15 +151,15 @@ template <class Float> int solve_arguments(const command_line &options) {
       return 1;
     }
   }
-  write_answer_line<Float>(options);
+  write_answer_line<Number>(options);
   return finish();
 }
 
 // quadratic --batch: a line of output for every line of input that is
 // not blank. A line that cannot be solved gets its error as its output
 // line, and with its number on standard error; the batch goes on.
-template <class Float> int solve_batch(const command_line &options) {
-  Float *const coefficients[] = {&a<Float>, &b<Float>, &c<Float>};
+template <class Number> int solve_batch(const command_line &options) {
+  Number *const coefficients[] = {&a<Number>, &b<Number>, &c<Number>};
   long long line_number = 0;
   int status = 0;
   batch::line_reading line;
@@ -226,7 +169,7 @@ template <class Float> int solve_batch(const command_line &options) {
       return 1;
     }
     if (line.outcome == reading::number) {
-      write_answer_line<Float>(options);
+      write_answer_line<Number>(options);
     } else {
       const problem p = problem_with(line.outcome);
       const char name[] = {line.coefficient, '\0'};
@@ -244,28 +187,28 @@ template <class Float> int solve_batch(const command_line &options) {
 }
 
 // The batch, the arguments or the dialogue, in the arithmetic of the run.
-template <class Float> int run(const command_line &options) {
+template <class Number> int run(const command_line &options) {
   if (options.batch)
-    return solve_batch<Float>(options);
+    return solve_batch<Number>(options);
   if (options.coefficient_count == 3)
-    return solve_arguments<Float>(options);
+    return solve_arguments<Number>(options);
 
   // The dialogue.
   output::text("Podaj wspolczynniki:\n"
                "a=");
-  if (!read_coefficient(a<Float>, 'a'))
+  if (!read_coefficient(a<Number>, 'a'))
     return 1;
-  if (is_zero(a<Float>)) {
+  if (arithmetic<Number>::is_zero(a<Number>)) {
     output::text(not_quadratic);
     return finish();
   }
   output::text("b=");
-  if (!read_coefficient(b<Float>, 'b'))
+  if (!read_coefficient(b<Number>, 'b'))
     return 1;
   output::text("c=");
-  if (!read_coefficient(c<Float>, 'c'))
+  if (!read_coefficient(c<Number>, 'c'))
     return 1;
-  write_roots<Float>(solve<Float>(options), false, options.form);
+  write_roots<Number>(solve<Number>(options), false, options.form);
   return finish();
 }
 

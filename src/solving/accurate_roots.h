@@ -11,9 +11,10 @@
 // when a * (t + s*sqrt(D)) is positive, t = -b - 2am, and the sign of
 // t + s*sqrt(D) follows from the sign of t and, where they differ, from
 // comparing t^2 with D. A wider format proposes the root (double for a
-// float; double-double for a double, or the extended format outside the
-// range where double-double's bounds hold), and settles it where no
-// midpoint lies within the proposal's error bound; elsewhere
+// float; for a double the x87 unit's extended format where it has one,
+// else double-double within the range where its bounds hold, else the
+// program's own extended type), and settles it where no midpoint lies
+// within the proposal's error bound; elsewhere
 // these exact comparisons with the two midpoints around it decide it, and
 // move it where it is wrong.
 #pragma once
@@ -477,9 +478,13 @@ inline roots solve(float a, float b, float c, float &x1, float &x2,
   return solve_as(proposed_in_double{}, a, b, c, x1, x2, complex);
 }
 
+// A double's roots: proposed in the extended format where that is the x87
+// unit's, which is faster there than double-double; elsewhere in
+// double-double wherever its range holds, which is faster than the
+// program's own extended type.
 inline roots solve(double a, double b, double c, double &x1, double &x2,
                    bool complex) {
-  if (proposed_in_double_double::holds(a, b, c))
+  if (!extended_on_x87 && proposed_in_double_double::holds(a, b, c))
     return solve_as(proposed_in_double_double{}, a, b, c, x1, x2, complex);
   return solve_as(proposed_in_extended{}, a, b, c, x1, x2, complex);
 }
