@@ -5,6 +5,7 @@
 // check included, and the same with the caller's rounding set upward, so
 // that the environment is switched and restored at every call. The least
 // of five passes over a million equations.
+#include "least_time.h"
 #include "quadratic.h"
 
 #include <boost/math/tools/roots.hpp>
@@ -20,18 +21,6 @@
 namespace {
 
 volatile double sink;
-
-template <class Pass> double least_ns_each(std::size_t count, Pass pass) {
-  double least = 1e30;
-  for (int round = 0; round < 5; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    pass();
-    const std::chrono::duration<double, std::nano> took =
-        std::chrono::steady_clock::now() - start;
-    least = std::min(least, took.count() / static_cast<double>(count));
-  }
-  return least;
-}
 
 template <class Float> struct equation { Float a, b, c; };
 

@@ -4,6 +4,7 @@
 // significant digits, of every size) for writing, in each form: %g, the
 // shortest (beside the C++ library's to_chars), hexadecimal (%a) and nine
 // digits (%.9g). The least of five passes over a million numbers.
+#include "least_time.h"
 #include "number_text/number_reader.h"
 #include "number_text/number_writer.h"
 
@@ -19,18 +20,6 @@ namespace {
 
 volatile float sink_float;
 volatile std::size_t sink_size;
-
-template <class Pass> double least_ns_each(std::size_t count, Pass pass) {
-  double least = 1e30;
-  for (int round = 0; round < 5; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    pass();
-    const std::chrono::duration<double, std::nano> took =
-        std::chrono::steady_clock::now() - start;
-    least = std::min(least, took.count() / static_cast<double>(count));
-  }
-  return least;
-}
 
 } // namespace
 

@@ -58,10 +58,6 @@ std::string printf_text(long double value, int precision = 6) {
   return result;
 }
 
-// The writer's fixed moves of 16 bytes read digits past those in use, on
-// purpose; inlined here, GCC sees them read.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 std::string written(float value, number_form form = {}) {
   char text[most_number_bytes<float>];
   return std::string(text, write_number(text, value, form));

@@ -23,6 +23,13 @@ struct number_form {
   int exponent_digits = 3; // the fewest in an exponent: 3, or 2
 };
 
+// The fixed moves of 16 bytes below read digits past those in use, on
+// purpose; where a caller's buffer is on its stack, GCC sees them read.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 // Copies `count` bytes: up to 16 in one move of 16, which may read and
 // write past them (the digit text and the room asked for allow it).
 [[gnu::always_inline]] inline void move(char *to, const char *from, int count) {
@@ -79,6 +86,10 @@ lay_out(char *end, const Digits &digits, int precision, int exponent_digits) {
   move(end + 1 - point, digits.text, count);
   return end + 1 - point + count;
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // C99's %a of significand * 2^exponent (a float widened to double), as
 // the GNU C library writes it: "0x1.", the fraction's hex digits without
