@@ -29,10 +29,16 @@ template <class Float> void swap_where(bool swap, Float &x, Float &y) {
   std::memcpy(&y, &y_bits, sizeof y);
 }
 
-// Not inlined into the entry point, nor analysed with it, so that no
-// operation of it can move across the environment's switches.
+// Not inlined into the entry point, nor (with GCC) analysed with it, so
+// that no operation of it can move across the environment's switches: the
+// call writes memory, which the switches' memory clobbers keep in order.
+#ifdef __clang__
+#define QUADRATIC_OPAQUE [[gnu::noinline]]
+#else
+#define QUADRATIC_OPAQUE [[gnu::noipa]]
+#endif
 template <class Float, bool complex>
-[[gnu::noipa]] int roots_of(Float a, Float b, Float c, Float *x1, Float *x2) {
+QUADRATIC_OPAQUE int roots_of(Float a, Float b, Float c, Float *x1, Float *x2) {
   Float first = std::numeric_limits<Float>::quiet_NaN(), second = first;
   if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
     *x1 = *x2 = first;
