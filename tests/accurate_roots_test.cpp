@@ -123,11 +123,10 @@ mpq_class exact_value(double x) {
 
 // A double's proposals start from a discriminant within 4 * 2^-64 of the
 // exact one, relative to it, with its sign (in double-double, within
-// 3 * 2^-106, on both sides of where it is formed from the exact products
-// and where from the significands' 128-bit ones): on both sides of where it is
-// formed from rounded products and where from the significands' exact
-// ones (b*b and 4ac within a factor of 8 of each other), at exact
-// cancellations, with opposite signs and with zeros.
+// 3 * 2^-106): on both sides of where the extended one is formed from
+// rounded products and where from the significands' exact ones (b*b and
+// 4ac within a factor of 8 of each other), at exact cancellations, where
+// all but the last bit of b*b cancels, with opposite signs and with zeros.
 TEST(AccurateRoots, DoubleDiscriminantIsWithinItsBound) {
   std::mt19937_64 engine{20261218};
   Generator<double> g;
@@ -135,12 +134,12 @@ TEST(AccurateRoots, DoubleDiscriminantIsWithinItsBound) {
   mpq_class pair_bound = 3;
   mpq_div_2exp(pair_bound.get_mpq_t(), pair_bound.get_mpq_t(), 106);
   std::map<int, int> tried; // by b*b / 4ac's power of two
-  int in_double_double[4] = {};
+  int in_double_double[5] = {};
   for (int i = 0; i < 400'000; ++i) {
     double a = g.scaled_random(g.between(-300, 300));
     double c = g.scaled_random(g.between(-300, 300));
     double b;
-    switch (i % 4) {
+    switch (i % 5) {
     case 0: { // b*b near 4ac * 2^k
       const int k = g.between(-5, 5);
       b = std::sqrt(std::fabs(4 * a * c) * std::ldexp(1.0, k)) *
@@ -155,6 +154,16 @@ TEST(AccurateRoots, DoubleDiscriminantIsWithinItsBound) {
       a = std::ldexp(m, j);
       b = 2 * m;
       c = std::ldexp(m, -j);
+      break;
+    }
+    case 3: { // b*b - 4ac = 1 * 4^s, all 106 bits cancelled: an odd b,
+              // a = (b - 1)/2 * 2^j, c = (b + 1)/2 * 2^-j, scaled by 2^s
+      const auto odd =
+          static_cast<double>((engine() >> 11) | std::uint64_t{1} << 52 | 1);
+      const int j = g.between(-200, 200), s = g.between(-100, 100);
+      b = std::ldexp(odd, s);
+      a = std::ldexp((odd - 1) / 2, j + s);
+      c = std::ldexp((odd + 1) / 2, s - j);
       break;
     }
     case 2: // any, opposite signs among them
@@ -186,12 +195,12 @@ TEST(AccurateRoots, DoubleDiscriminantIsWithinItsBound) {
           exact_value(pair.hi) + exact_value(pair.lo);
       ASSERT_EQ(sgn(pair_estimate), sgn(D));
       ASSERT_LE(abs(pair_estimate - D), pair_bound * abs(D));
-      ++in_double_double[i % 4];
+      ++in_double_double[i % 5];
     }
   }
   for (int k = -5; k <= 5; ++k)
     EXPECT_GT(tried[k], 1000) << k;
-  for (int kind = 0; kind < 4; ++kind)
+  for (int kind = 0; kind < 5; ++kind)
     EXPECT_GT(in_double_double[kind], 1000) << kind;
 }
 

@@ -132,52 +132,17 @@ struct proposed_in_double_double {
     return in_range(a) && in_range(b) && in_range(c);
   }
   // Within 3 units of 2^-106 of the exact one, relative to it, its sign
-  // exact: the exact products' difference where it cannot cancel (of
-  // opposite signs, or apart by a factor of 4 or more: within 2 units of
-  // the larger, 4/3 of the result), else the exact difference, its 108
-  // bits rounded to double-double within 1 unit.
+  // exact: the difference of the exact products b*b and 4ac, each a pair
+  // of doubles, in double-double's sum, which Joldes, Muller and Popescu
+  // bound so for any signs, even where the products cancel.
   static double_double discriminant(double a, double b, double c) {
-    const double_double b_squared = two_product(b, b);
-    const double_double four_a_c = two_product(4 * a, c);
-    const double b_squared_size = std::fabs(b_squared.hi),
-                 four_a_c_size = std::fabs(four_a_c.hi);
-    exact_difference d;
-    if ((a < 0) != (c < 0) || b_squared_size >= 4 * four_a_c_size ||
-        four_a_c_size >= 4 * b_squared_size || !close_products(a, b, c, d))
-      return b_squared - four_a_c;
-    const int length = 128 - leading_zeros(d.magnitude);
-    const int low_bits = length > 53 ? length - 53 : 0;
-    const uint128 high = d.magnitude >> low_bits;
-    const uint128 low = d.magnitude - (high << low_bits);
-    // The low part's top 64 bits, rounded once to double.
-    const int dropped = low_bits > 64 ? low_bits - 64 : 0;
-    const double_double magnitude = fast_two_sum(
-        static_cast<double>(static_cast<std::uint64_t>(high)) *
-            power_of_two(low_bits + d.exponent),
-        static_cast<double>(static_cast<std::uint64_t>(low >> dropped)) *
-            power_of_two(dropped + d.exponent));
-    return d.negative ? -magnitude : magnitude;
+    return two_product(b, b) - two_product(4 * a, c);
   }
   // The discriminant within 3 units of 2^-106, its root within 8, the sum
   // with b within 11, each root (a quotient) within 23: 2^-101.5. 2^-96
   // leaves room; the tests hold every proposal to 2^-100.
   static constexpr double error = 0x1p-96;
 
-private:
-  // 2^exponent, for an exponent of the normal range (the products'
-  // exponents stay within -710 and 560 here).
-  static double power_of_two(int exponent) {
-    const std::uint64_t bits = static_cast<std::uint64_t>(exponent + 1023)
-                               << 52;
-    double power;
-    std::memcpy(&power, &bits, sizeof power);
-    return power;
-  }
-  static int leading_zeros(uint128 x) {
-    const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? __builtin_clzll(high)
-                     : 64 + __builtin_clzll(static_cast<std::uint64_t>(x) | 1);
-  }
 };
 
 // 32-bit limbs for the largest number formed, t*t in compare_root(): the
