@@ -490,6 +490,27 @@ std::string in_last_place(double value, int significant, int step) {
   return digits + "e" + std::to_string(exponent);
 }
 
+// A midpoint between two values of a format, written out in full
+// (d.ddd...e-N), and its two sides: the same with a nonzero digit `zeros`
+// places beyond its last, and one unit below it in a last place of
+// `nines` more digits.
+void add_around_midpoint(std::vector<std::string> &numbers,
+                         const std::string &midpoint, int zeros, int nines) {
+  const std::size_t e = midpoint.find('e');
+  numbers.push_back(midpoint);
+  numbers.push_back(midpoint.substr(0, e) +
+                    std::string(static_cast<std::size_t>(zeros), '0') + "1" +
+                    midpoint.substr(e));
+  std::string below = midpoint.substr(0, e);
+  std::size_t last = below.size() - 1;
+  for (; below[last] == '0' || below[last] == '.'; --last)
+    if (below[last] == '0')
+      below[last] = '9';
+  --below[last];
+  numbers.push_back(below + std::string(static_cast<std::size_t>(nines), '9') +
+                    midpoint.substr(e));
+}
+
 TEST(NumberReader, RoundsAsStrtofDoes) {
   std::vector<std::string> numbers = {
       "0", "-0", "1e-46", "7e-46", "1.401298464324817e-45", "3.40282356e38",
@@ -507,20 +528,7 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
   std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7ffffe);
   for (int i = 0; i < cases(200'000); ++i) {
     const std::uint32_t bits = finite(random_bits);
-    const std::string midpoint = midpoint_text(bits);
-    const std::size_t e = midpoint.find('e');
-    // The midpoint itself, a digit far beyond it, and one unit below it
-    // in a long last place.
-    numbers.push_back(midpoint);
-    numbers.push_back(midpoint.substr(0, e) + std::string(130, '0') + "1" +
-                      midpoint.substr(e));
-    std::string below = midpoint.substr(0, e);
-    std::size_t last = below.size() - 1;
-    for (; below[last] == '0' || below[last] == '.'; --last)
-      if (below[last] == '0')
-        below[last] = '9';
-    --below[last];
-    numbers.push_back(below + std::string(40, '9') + midpoint.substr(e));
+    add_around_midpoint(numbers, midpoint_text(bits), 130, 40);
     // Short random numbers with any exponent.
     char text[64];
     std::snprintf(text, sizeof text, "%llu.%llue%d",
@@ -714,17 +722,7 @@ TEST(NumberReader, DoublesRoundAsStrtodDoes) {
     double low;
     std::memcpy(&low, &bits, sizeof low);
     const std::string midpoint = double_midpoint_text(low);
-    const std::size_t e = midpoint.find('e');
-    numbers.push_back(midpoint);
-    numbers.push_back(midpoint.substr(0, e) + std::string(50, '0') + "1" +
-                      midpoint.substr(e));
-    std::string below = midpoint.substr(0, e);
-    std::size_t last = below.size() - 1;
-    for (; below[last] == '0' || below[last] == '.'; --last)
-      if (below[last] == '0')
-        below[last] = '9';
-    --below[last];
-    numbers.push_back(below + std::string(30, '9') + midpoint.substr(e));
+    add_around_midpoint(numbers, midpoint, 50, 30);
     const long double exact_midpoint = std::strtold(midpoint.c_str(), nullptr);
     for (int significant = 17; significant <= 20; ++significant)
       for (int step : {-1, 0, 1}) {
