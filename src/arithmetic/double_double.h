@@ -81,14 +81,18 @@ inline double_double operator*(double_double x, double_double y) {
   return fast_two_sum(product.hi, product.lo + (x.hi * y.lo + x.lo * y.hi));
 }
 
-// Within 12u, with one division: the highs' quotient through y's
-// reciprocal (within 2^-52), then the remainder x - y * that, within 7u
-// of x as it cancels x's high part, through the same reciprocal.
+// Within 20u, with one division: the highs' quotient through y's
+// reciprocal (within 2^-52 of x / y), then the remainder x - y * that
+// through the same reciprocal. The remainder's first difference is exact
+// (its terms lie within 2^-51 of each other), and each of its three
+// roundings is within 2^-53 of a remainder below 2^-51 of x.
 inline double_double operator/(double_double x, double_double y) {
   const double reciprocal = 1 / y.hi;
   const double first = x.hi * reciprocal;
-  const double_double remainder = x - y * double_double(first);
-  return fast_two_sum(first, remainder.hi * reciprocal);
+  const double_double product = two_product(first, y.hi);
+  const double remainder =
+      (((x.hi - product.hi) - product.lo) + x.lo) - first * y.lo;
+  return fast_two_sum(first, remainder * reciprocal);
 }
 
 // Half of x, exactly.

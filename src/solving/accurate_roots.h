@@ -139,7 +139,7 @@ struct proposed_in_double_double {
     return two_product(b, b) - two_product(4 * a, c);
   }
   // The discriminant within 3 units of 2^-106, its root within 8, the sum
-  // with b within 11, each root (a quotient) within 23: 2^-101.5. 2^-96
+  // with b within 11, each root (a quotient) within 31: 2^-101. 2^-96
   // leaves room; the tests hold every proposal to 2^-100.
   static constexpr double error = 0x1p-96;
 
