@@ -298,7 +298,7 @@ Environment current_environment() {
   return e;
 }
 
-// A caller's setting: made, and undone.
+// A setting a caller may have made, made on the default environment.
 struct Setting {
   const char *what;
   std::function<void()> make;
@@ -373,24 +373,24 @@ void expect_every_environment_the_same(int count, bool complex) {
     std::feclearexcept(FE_ALL_EXCEPT);
     setting.make();
     const Environment before = current_environment();
-    std::size_t differing = 0, changed = 0, first_differing = all.size();
+    std::size_t differing = 0, changed = 0, first = all.size();
+    Solution<Float> first_got{};
     for (std::size_t i = 0; i < all.size(); ++i) {
       const Solution<Float> got = solve(all[i], complex);
-      if (!same(got, expected[i]) && differing++ == 0)
-        first_differing = i;
+      if (!same(got, expected[i]) && differing++ == 0) {
+        first = i;
+        first_got = got;
+      }
       changed += !(current_environment() == before);
     }
+    // Back to the default before anything is formatted.
     std::fesetenv(&untouched);
     EXPECT_EQ(changed, 0u) << "calls that changed the environment";
     EXPECT_EQ(differing, 0u) << "equations with other roots";
-    if (first_differing < all.size()) {
-      const auto &k = all[first_differing];
-      std::fesetenv(&untouched);
-      setting.make();
-      const Solution<Float> got = solve(k, complex);
-      std::fesetenv(&untouched);
-      EXPECT_TRUE(same(got, expected[first_differing]))
-          << std::hexfloat << k.a << " " << k.b << " " << k.c;
+    if (first < all.size()) {
+      EXPECT_TRUE(same(first_got, expected[first]))
+          << std::hexfloat << all[first].a << " " << all[first].b << " "
+          << all[first].c;
     }
   }
 }
