@@ -33,9 +33,14 @@ endif()
 # raised by the extended format's operations, cost about 60 ns a call to
 # clear again for the caller. SSE's doubles and double-doubles propose
 # the roots there, and the program's own extended type serves the rare
-# coefficients beyond double-double's range.
+# coefficients beyond double-double's range. A test build may compute on
+# the x87 unit there as 32-bit x86 does, so that the environment's x87
+# side is tested on the hardware.
+option(QUADRATIC_LIBRARY_ON_X87
+       "Build the library on the x87 unit's extended format on x86-64 too (for its tests)" OFF)
 if(QUADRATIC_SOFT_EXTENDED OR QUADRATIC_NO_INT128
-   OR (CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$"))
+   OR (NOT QUADRATIC_LIBRARY_ON_X87 AND CMAKE_SIZEOF_VOID_P EQUAL 8
+       AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$"))
   target_compile_definitions(libquadratic PRIVATE QUADRATIC_SOFT_EXTENDED=1
     $<$<BOOL:${QUADRATIC_NO_INT128}>:QUADRATIC_NO_INT128=1>)
 endif()

@@ -92,13 +92,18 @@ for consumer in consumer_c consumer_cpp; do
 done
 rm -rf "$prefix"
 
-# The library's tests on the target, its floating-point environments
-# among them: the x87 unit's precision on i386, flush to zero in FPCR on
-# arm64; fewer generated equations, every kind.
+# The library's tests on the target, with fewer generated equations of
+# every kind: on arm64 all of them, flush to zero in FPCR among the
+# environments. On i386 the edge cases alone: Debian 12's qemu-i386 loses
+# the x87 unit's precision for good after an fnstenv (glibc's own
+# fegetenv and fesetenv included), and never starts a second thread or
+# a child process; .ci/run tests the library's x87 side on the hardware.
 if [ "$arch" = i386 ] || [ "$arch" = arm64 ]; then
   cmake --build "$build-tests" --target library_tests quadratic
+  only=()
+  [ "$arch" = i386 ] && only=(--gtest_filter='Library.EdgeCases*:Library.CppFace')
   QUADRATIC_TEST_EMULATED=1 QUADRATIC_TEST_LAUNCHER="$launcher" \
-    $launcher "$build-tests/tests/library_tests"
+    $launcher "$build-tests/tests/library_tests" "${only[@]}"
 fi
 
 # The suite's harness is built natively; configured once, so that several
