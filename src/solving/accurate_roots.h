@@ -142,7 +142,6 @@ struct proposed_in_double_double {
   // with b within 11, each root (a quotient) within 31: 2^-101. 2^-96
   // leaves room; the tests hold every proposal to 2^-100.
   static constexpr double error = 0x1p-96;
-
 };
 
 // 32-bit limbs for the largest number formed, t*t in compare_root(): the
