@@ -11,9 +11,10 @@
 
 #include "arithmetic/exact_integer.h"
 #include "arithmetic/exact_numbers.h"
-#include "number_text/number_reader.h"
+#include "number_text/number_scanner.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace exact {
@@ -71,74 +72,49 @@ inline void set_scaled(rational &value, const integer &kept, std::int64_t scale,
     multiply_by_power_of_ten(raised, power);
 }
 
+// Where the scanner puts an exact number's digits, each in its base.
+struct exact_digits {
+  digit_run run;
+
+  void decimal_run(const char *text, std::size_t length, bool after_point) {
+    for (std::size_t i = 0; i < length; ++i)
+      run.add(static_cast<unsigned>(text[i] - '0'), 10, most_digits,
+              after_point);
+  }
+  void hex_digit(unsigned digit, bool after_point) {
+    run.add(digit, 16, most_hex_digits, after_point);
+  }
+};
+
 // One number, without a fraction after it. A sign is read where one may
 // stand.
 template <grammar numbers, class Text>
 reading scan_plain(Text &text, bool signed_number, rational &value) {
-  bool negative = false;
-  if (signed_number && (text.peek() == '+' || text.peek() == '-')) {
-    negative = text.peek() == '-';
-    text.advance();
-  }
-  bool has_digits = false, after_point = false, hexadecimal = false;
-  if (numbers == grammar::decimal_or_hexadecimal && text.peek() == '0') {
-    text.advance();
-    has_digits = true;
-    if (text.peek() == 'x' || text.peek() == 'X') {
-      text.advance();
-      hexadecimal = true;
-      has_digits = false;
-    }
-  }
-  digit_run digits;
-  const unsigned base = hexadecimal ? 16 : 10;
-  const int most = hexadecimal ? most_hex_digits : most_digits;
-  for (;;) {
-    const int byte = text.peek();
-    const int digit = hexadecimal      ? hex_digit_value(byte)
-                      : is_digit(byte) ? byte - '0'
-                                       : -1;
-    if (digit >= 0) {
-      has_digits = true;
-      digits.add(static_cast<unsigned>(digit), base, most, after_point);
-      text.advance();
-    } else if (byte == '.' && !after_point) {
-      after_point = true;
-      text.advance();
-    } else {
-      break;
-    }
-  }
-  std::int64_t exponent = 0;
-  bool complete = has_digits;
-  const int letter = text.peek();
-  if (complete && (hexadecimal ? letter == 'p' || letter == 'P'
-                               : letter == 'e' || letter == 'E')) {
-    text.advance();
-    complete = scan_exponent(text, exponent);
-  }
-  if (text.failed())
-    return reading::error;
-  if (!complete)
-    return reading::not_a_number;
+  exact_digits digits;
+  numeral shape;
+  const reading result =
+      scan_numeral<numbers>(text, signed_number, digits, shape);
+  if (result != reading::number)
+    return result;
+  const digit_run &run = digits.run;
   value.numerator = integer::zero();
   value.denominator = integer::of(1);
-  if (digits.kept_count == 0)
+  if (run.kept_count == 0)
     return reading::number;
-  if (digits.too_many)
+  if (run.too_many)
     return reading::out_of_range;
   // Each hex digit is 4 bits; a binary exponent counts bits.
+  const bool hexadecimal = shape.hexadecimal;
   const std::int64_t scale =
-      hexadecimal ? 4 * (digits.zeros_pending - digits.after_point) + exponent
-                  : digits.scale(exponent);
+      hexadecimal ? 4 * (run.zeros_pending - run.after_point) + shape.exponent
+                  : run.scale(shape.exponent);
   const std::int64_t leading =
-      scale +
-      (hexadecimal ? digits.kept.bit_length() - 1 : digits.kept_count - 1);
+      scale + (hexadecimal ? run.kept.bit_length() - 1 : run.kept_count - 1);
   if (hexadecimal ? leading < least_bit || leading > greatest_bit
                   : leading < least_weight || leading > greatest_weight)
     return reading::out_of_range;
-  set_scaled(value, digits.kept, scale, hexadecimal);
-  value.numerator.negative = negative;
+  set_scaled(value, run.kept, scale, hexadecimal);
+  value.numerator.negative = shape.negative;
   return reading::number;
 }
 

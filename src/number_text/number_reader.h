@@ -10,49 +10,12 @@
 #include "arithmetic/binary_format.h"
 #include "arithmetic/powers_of_ten.h"
 #include "arithmetic/soft_extended.h"
+#include "number_text/number_scanner.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-
-// What reading a coefficient gave. `text_after` is for a batch line
-// whose c is followed by more text.
-enum class reading {
-  number,
-  end_of_input,
-  not_a_number,
-  out_of_range,
-  error,
-  text_after
-};
-
-constexpr int no_byte = -1; // what peek() gives at the end or after an error
-
-// The numbers a read takes: the dialogue's decimals, or also hexadecimal
-// constants (0x1.8p+1), where a number is a whole argument or a whole
-// field of a batch line, so that the text after a "0x" cannot be meant
-// for a next read.
-enum class grammar { decimal, decimal_or_hexadecimal };
-
-// A piece of memory, such as an argument, read by the same rules.
-struct memory_text {
-  static constexpr bool whole = true;
-  const char *next, *end;
-
-  int peek() const {
-    return next < end ? static_cast<unsigned char>(*next) : no_byte;
-  }
-  void advance(std::size_t count = 1) { next += count; }
-  const char *here() const { return next; }
-  std::size_t at_hand() const { return static_cast<std::size_t>(end - next); }
-  bool failed() const { return false; }
-};
-
-// A decimal or binary exponent saturates here, long before it could
-// overflow. A number needs 10^15 digits, far beyond anything a read can
-// take, before this changes its value.
-constexpr std::int64_t exponent_saturation = 1'000'000'000'000'000;
 
 // A decimal number as digits * 10^scale. Only the format's kept digits
 // are kept (120 for a float, 800 for a double), and a mark for any
@@ -189,23 +152,6 @@ template <class Float> struct exact_powers {
 };
 template <class Float> inline constexpr exact_powers<Float> exact_power{};
 
-inline bool is_space(int byte) {
-  return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
-
-inline bool is_digit(int byte) { return byte >= '0' && byte <= '9'; }
-
-// The digits from the next byte on, as far as they are at hand: a long
-// number is taken a buffer at a time, not byte by byte.
-template <class Text> std::size_t digits_at_hand(const Text &text) {
-  const char *const first = text.here();
-  const char *last = first;
-  const char *const end = first + text.at_hand();
-  while (last < end && is_digit(*last))
-    ++last;
-  return static_cast<std::size_t>(last - first);
-}
-
 // The common case, straight from the bytes at hand: a number of at most
 // 19 significant digits and an exponent of at most 4 digits, that ends
 // before them or with a whole text, and that the fast conversion
@@ -284,153 +230,84 @@ template <class Text, class Float>
   return true;
 }
 
-// An exponent after its letter, e or p: an optional sign and decimal
-// digits, their value saturated. False where no digit follows.
-template <class Text> bool scan_exponent(Text &text, std::int64_t &exponent) {
-  const bool negative = text.peek() == '-';
-  if (text.peek() == '+' || text.peek() == '-')
-    text.advance();
-  bool has_digits = false;
-  exponent = 0;
-  while (is_digit(text.peek())) {
-    has_digits = true;
-    const std::size_t length = digits_at_hand(text);
-    for (std::size_t i = 0; i < length && exponent < exponent_saturation; ++i)
-      exponent = exponent * 10 + (text.here()[i] - '0');
-    text.advance(length);
-  }
-  exponent = negative ? -exponent : exponent;
-  return has_digits;
-}
-
-inline int hex_digit_value(int byte) {
-  if (byte >= '0' && byte <= '9')
-    return byte - '0';
-  if ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'f')
-    return (byte | 0x20) - 'a' + 10;
-  return -1;
-}
-
-// A hexadecimal constant after its "0x": hex digits with at most one
-// point, at least one digit, then optionally p or P, a sign and decimal
-// digits. The first 16 significant hex digits are kept, and a mark for
-// any nonzero digit after them, so that any number of digits rounds
-// once, in bounded memory. Text that cannot go on the constant is left
-// for the caller, which refuses it.
-template <class Text, class Float>
-reading scan_hexadecimal(Text &text, bool negative, Float &value) {
-  using format = binary_format<Float>;
-  std::uint64_t kept = 0; // the significant digits kept
+// A hexadecimal constant's digits: the first 16 significant ones are
+// kept, and a mark for any nonzero digit after them, so that any number of
+// digits rounds once, in bounded memory.
+struct hexadecimal_digits {
+  std::uint64_t kept = 0;
   int kept_digits = 0;
   bool dropped_nonzero = false;
   // The weight 2^exponent of kept's last bit; it saturates, like a
   // decimal's scale, long before it could overflow.
   std::int64_t exponent = 0;
-  const auto move_exponent = [&](std::int64_t bits) {
+
+  void add(unsigned digit, bool after_point) {
+    if (kept_digits == 16) {
+      dropped_nonzero = dropped_nonzero || digit != 0;
+      if (!after_point)
+        move_exponent(4);
+      return;
+    }
+    if (kept != 0 || digit != 0) {
+      kept = kept << 4 | digit;
+      ++kept_digits;
+    }
+    if (after_point)
+      move_exponent(-4);
+  }
+  void move_exponent(std::int64_t bits) {
     exponent = std::max(-exponent_saturation,
                         std::min(exponent + bits, exponent_saturation));
-  };
-  bool has_digits = false, after_point = false;
-  for (;;) {
-    const int byte = text.peek();
-    const int digit = hex_digit_value(byte);
-    if (digit >= 0) {
-      has_digits = true;
-      if (kept_digits == 16) {
-        dropped_nonzero = dropped_nonzero || digit != 0;
-        if (!after_point)
-          move_exponent(4);
-      } else {
-        if (kept != 0 || digit != 0) {
-          kept = kept << 4 | static_cast<unsigned>(digit);
-          ++kept_digits;
-        }
-        if (after_point)
-          move_exponent(-4);
-      }
-      text.advance();
-    } else if (byte == '.' && !after_point) {
-      after_point = true;
-      text.advance();
-    } else {
-      break;
-    }
   }
-  bool complete = has_digits;
-  if (complete && (text.peek() == 'p' || text.peek() == 'P')) {
-    text.advance();
-    std::int64_t written;
-    complete = scan_exponent(text, written);
-    move_exponent(written);
-  }
-  if (text.failed())
-    return reading::error;
-  if (!complete)
-    return reading::not_a_number;
-  // The leading bit's weight: from 2^(bias + 1) on beyond the largest
-  // value, below 2^(least exponent - 1) under half the least subnormal.
-  const std::int64_t top =
-      exponent + 63 - (kept != 0 ? __builtin_clzll(kept) : 0);
-  if (kept == 0 || top < format::least_exponent - 2) {
-    value = negative ? -Float{0} : Float{0};
-    return reading::number;
-  }
-  if (top > format::bias)
-    return reading::out_of_range;
-  return round_to(kept, static_cast<int>(exponent), dropped_nonzero, negative,
-                  value)
-             ? reading::number
-             : reading::out_of_range;
-}
 
-// Takes the longest text that can begin a number: a sign, digits with at
-// most one full stop, and, after a digit, an exponent. The byte after it
-// stays for the next read. It reads any number, a byte at a time where it
-// must; out of line, so that the short numbers' path stays small.
+  template <class Float> bool to_binary(bool negative, Float &value) const {
+    using format = binary_format<Float>;
+    // The leading bit's weight: from 2^(bias + 1) on beyond the largest
+    // value, below 2^(least exponent - 1) under half the least subnormal.
+    const std::int64_t top =
+        exponent + 63 - (kept != 0 ? __builtin_clzll(kept) : 0);
+    if (kept == 0 || top < format::least_exponent - 2) {
+      value = negative ? -Float{0} : Float{0};
+      return true;
+    }
+    return top <= format::bias && round_to(kept, static_cast<int>(exponent),
+                                           dropped_nonzero, negative, value);
+  }
+};
+
+// Where the general rules put a number's digits: a decimal's or a
+// hexadecimal constant's, as the scanner finds it to be.
+template <class Float> struct float_digits {
+  decimal<Float> decimal_digits;
+  hexadecimal_digits hex_digits;
+
+  void decimal_run(const char *text, std::size_t length, bool after_point) {
+    decimal_digits.add_digits(text, length, after_point);
+  }
+  void hex_digit(unsigned digit, bool after_point) {
+    hex_digits.add(digit, after_point);
+  }
+};
+
+// Any number, a byte at a time where it must; out of line, so that the
+// short numbers' path stays small.
 template <grammar numbers, class Text, class Float>
 [[gnu::noinline]] reading scan_any_number(Text &text, Float &value) {
-  decimal<Float> number;
-  int byte = text.peek();
-  if (byte == '+' || byte == '-') {
-    number.negative = byte == '-';
-    text.advance();
+  float_digits<Float> digits;
+  numeral shape;
+  const reading result = scan_numeral<numbers>(text, true, digits, shape);
+  if (result != reading::number)
+    return result;
+  bool in_range;
+  if (shape.hexadecimal) {
+    digits.hex_digits.move_exponent(shape.exponent);
+    in_range = digits.hex_digits.to_binary(shape.negative, value);
+  } else {
+    digits.decimal_digits.negative = shape.negative;
+    digits.decimal_digits.move_point(shape.exponent);
+    in_range = digits.decimal_digits.to_binary(value);
   }
-  bool has_digits = false, after_point = false;
-  if (numbers == grammar::decimal_or_hexadecimal && text.peek() == '0') {
-    text.advance(); // a leading zero, which adds no digit to a decimal
-    has_digits = true;
-    byte = text.peek();
-    if (byte == 'x' || byte == 'X') {
-      text.advance();
-      return scan_hexadecimal(text, number.negative, value);
-    }
-  }
-  for (;;) {
-    byte = text.peek();
-    if (is_digit(byte)) {
-      has_digits = true;
-      const std::size_t length = digits_at_hand(text);
-      number.add_digits(text.here(), length, after_point);
-      text.advance(length);
-    } else if (byte == '.' && !after_point) {
-      after_point = true;
-      text.advance();
-    } else {
-      break;
-    }
-  }
-  bool exponent_complete = true;
-  if (has_digits && (byte == 'e' || byte == 'E')) {
-    text.advance();
-    std::int64_t exponent;
-    exponent_complete = scan_exponent(text, exponent);
-    number.move_point(exponent);
-  }
-  if (text.failed())
-    return reading::error;
-  if (!has_digits || !exponent_complete)
-    return reading::not_a_number;
-  return number.to_binary(value) ? reading::number : reading::out_of_range;
+  return in_range ? reading::number : reading::out_of_range;
 }
 
 // Whether the bytes at hand begin "0x", or may: the short numbers' path
@@ -444,8 +321,8 @@ template <class Text> bool may_be_hexadecimal(const Text &text) {
          (next + 1 == end || next[1] == 'x' || next[1] == 'X');
 }
 
-// The longest text that can begin a number, as scan_any_number takes it,
-// by the short numbers' path where that settles it.
+// The longest text that can begin a number, as the scanner takes it, by
+// the short numbers' path where that settles it.
 template <grammar numbers, class Text, class Float>
 reading scan_number(Text &text, Float &value) {
   reading short_number;
