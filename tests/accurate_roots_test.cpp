@@ -302,15 +302,30 @@ int exact_root_against(const mpq_class &a, const mpq_class &b,
   return sgn(a) < 0 ? -sum_sign : sum_sign;
 }
 
-mpq_class exact_pair(double_double x) {
+template <class Products> mpq_class exact_pair(double_double_by<Products> x) {
   return exact_value(x.hi) + exact_value(x.lo);
 }
 
 // Double-double's proposals lie within 2^-100 of the roots (or parts of
 // them), relative to them, well inside the 2^-96 that settles them: on
-// generated equations of every kind, where its range holds.
-TEST(AccurateRoots, DoubleDoubleProposalsAreWithinTheirBound) {
-  using proposer = accurate::proposed_in_double_double;
+// generated equations of every kind, where its range holds. Its products'
+// errors found by the fused multiply-add and by Dekker's halves give the
+// same proposals, bit for bit.
+template <class Products> class DoubleDoubleProposals : public testing::Test {};
+using ProductWays = testing::Types<fused_multiply_add, dekker_halves>;
+struct ProductWayName {
+  template <class Products> static std::string GetName(int) {
+    return std::is_same_v<Products, fused_multiply_add> ? "FusedMultiplyAdd"
+                                                        : "DekkerHalves";
+  }
+};
+TYPED_TEST_SUITE(DoubleDoubleProposals, ProductWays, ProductWayName);
+
+TYPED_TEST(DoubleDoubleProposals, AreWithinTheirBound) {
+  using proposer = accurate::proposed_in_double_double_by<TypeParam>;
+  using other_way = std::conditional_t<std::is_same_v<TypeParam, dekker_halves>,
+                                       fused_multiply_add, dekker_halves>;
+  using other_proposer = accurate::proposed_in_double_double_by<other_way>;
   mpq_class epsilon = 1;
   mpq_div_2exp(epsilon.get_mpq_t(), epsilon.get_mpq_t(), 100);
   Generator<double> generator;
@@ -326,8 +341,14 @@ TEST(AccurateRoots, DoubleDoubleProposalsAreWithinTheirBound) {
                       C = exact_value(k.c), D = B * B - 4 * A * C;
       SCOPED_TRACE(testing::Message() << std::hexfloat << "a = " << k.a
                                       << ", b = " << k.b << ", c = " << k.c);
+      const auto other = accurate::propose<other_proposer>(k.a, k.b, k.c, true);
+      ASSERT_EQ(other.found, proposed.found);
+      ASSERT_EQ(bits_of(other.x1.hi), bits_of(proposed.x1.hi));
+      ASSERT_EQ(bits_of(other.x1.lo), bits_of(proposed.x1.lo));
+      ASSERT_EQ(bits_of(other.x2.hi), bits_of(proposed.x2.hi));
+      ASSERT_EQ(bits_of(other.x2.lo), bits_of(proposed.x2.lo));
       // The root with s, between x -+ |x| * epsilon.
-      const auto within = [&](double_double proposal, int s) {
+      const auto within = [&](typename proposer::wide proposal, int s) {
         const mpq_class x = exact_pair(proposal), margin = abs(x) * epsilon;
         return exact_root_against(A, B, D, s, x - margin) >= 0 &&
                exact_root_against(A, B, D, s, x + margin) <= 0;

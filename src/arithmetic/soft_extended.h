@@ -264,7 +264,7 @@ template <class Float>
       estimate >= 0x1p64 ? UINT64_MAX : static_cast<std::uint64_t>(estimate);
   std::uint64_t unused;
   wide root = start;
-  if (radicand >> 64 < start)
+  if ((radicand >> 64) < start)
     root = (wide{start} + soft_extended::divide(radicand, start, unused)) >> 1;
   // The root stays below 2^64, so its square is a product of two halves.
   const auto square = [&] {

@@ -40,8 +40,11 @@ namespace accurate {
 // proposed in double; a double's in double-double where its range holds,
 // in the extended format elsewhere.
 
+// A proposer's `operand` is a coefficient as its wide format's operations
+// take it: double-double has cheaper operations on a double as it is.
 struct proposed_in_double {
   using wide = double;
+  using operand = double;
   // b*b and 4*a*c are exact in double precision, so the discriminant is
   // rounded once, and its sign is exact: the rounded difference of two
   // doubles is zero only when they are equal.
@@ -100,6 +103,7 @@ inline bool close_products(double a, double b, double c, exact_difference &d) {
 
 struct proposed_in_extended {
   using wide = extended;
+  using operand = extended;
   // Within 4 units of 2^-64 of the exact one, relative to it, its sign
   // exact: the difference of the rounded products where they cannot
   // cancel, the exact difference rounded once where they can.
@@ -116,8 +120,9 @@ struct proposed_in_extended {
   static constexpr double error = 0x1p-60;
 };
 
-struct proposed_in_double_double {
-  using wide = double_double;
+template <class Products> struct proposed_in_double_double_by {
+  using wide = double_double_by<Products>;
+  using operand = double;
   // Where every nonzero coefficient's magnitude lies from 2^-300 to
   // 2^300, every value formed (the products, the discriminant, its root,
   // the roots and their low parts) is a normal double, far from overflow,
@@ -135,14 +140,17 @@ struct proposed_in_double_double {
   // exact: the difference of the exact products b*b and 4ac, each a pair
   // of doubles, in double-double's sum, which Joldes, Muller and Popescu
   // bound so for any signs, even where the products cancel.
-  static double_double discriminant(double a, double b, double c) {
-    return two_product(b, b) - two_product(4 * a, c);
+  static wide discriminant(double a, double b, double c) {
+    return two_product<Products>(b, b) - two_product<Products>(4 * a, c);
   }
   // The discriminant within 3 units of 2^-106, its root within 8, the sum
-  // with b within 11, each root (a quotient) within 31: 2^-101. 2^-96
-  // leaves room; the tests hold every proposal to 2^-100.
+  // with b (of the root's sign) within 10, each root (a quotient) within
+  // 31: 2^-101. 2^-96 leaves room; the tests hold every proposal to
+  // 2^-100.
   static constexpr double error = 0x1p-96;
 };
+
+using proposed_in_double_double = proposed_in_double_double_by<native_products>;
 
 // 32-bit limbs for the largest number formed, t*t in compare_root(): the
 // coefficients and midpoints are multiples of 2^(least_exponent - 1)
@@ -229,8 +237,10 @@ template <class Float> int sign(const dyadic<Float> &x) {
 
 template <class Float> struct equation { dyadic<Float> a, b, c, discriminant; };
 
+// Out of line, as the walk below is: the exact path is rarely taken, and
+// its code stays out of the proposals' way.
 template <class Float>
-equation<Float> exact_equation(Float a, Float b, Float c) {
+[[gnu::noinline]] equation<Float> exact_equation(Float a, Float b, Float c) {
   equation<Float> e{exact(a), exact(b), exact(c), {}};
   dyadic<Float> four_a_c = e.a * e.c;
   four_a_c.exponent += 2;
@@ -271,7 +281,8 @@ dyadic<Float> midpoint_above(typename binary_format<Float>::bits bits) {
 // the root. A root of exactly zero is +0; any other keeps its sign, even
 // where it rounds to zero.
 template <class Float>
-Float rounded_root(const equation<Float> &e, int s, Float start) {
+[[gnu::noinline]] Float rounded_root(const equation<Float> &e, int s,
+                                     Float start) {
   using format = binary_format<Float>;
   using bits_type = typename format::bits;
   constexpr bits_type infinity_bits = bits_type{format::top_biased}
@@ -338,19 +349,20 @@ template <class Proposer> struct proposal {
 template <class Proposer, class Float>
 proposal<Proposer> propose(Float a, Float b, Float c, bool complex) {
   using wide = typename Proposer::wide;
-  const wide wide_a{a}, wide_b{b}, wide_c{c};
-  const wide zero{Float{0}}, two{Float{2}};
+  using operand = typename Proposer::operand;
+  const operand wide_a{a}, wide_b{b}, wide_c{c}, two{Float{2}};
+  const wide zero{Float{0}};
   const wide discriminant = Proposer::discriminant(a, b, c);
   if (discriminant == zero)
-    return {roots::one, -wide_b / (two * wide_a), zero};
+    return {roots::one, wide{-b} / (two * wide_a), zero};
   if (discriminant < zero) {
     if (!complex)
       return {roots::none, zero, zero};
-    return {roots::complex_pair, -wide_b / (two * wide_a),
-            sqrt(-discriminant) / (two * wide{std::fabs(a)})};
+    return {roots::complex_pair, wide{-b} / (two * wide_a),
+            sqrt(-discriminant) / (two * operand{std::fabs(a)})};
   }
   const wide root_of_d = sqrt(discriminant);
-  const wide q = half(-(wide_b + (b < 0 ? -root_of_d : root_of_d)));
+  const wide q = half(-((b < 0 ? -root_of_d : root_of_d) + wide_b));
   return {roots::two, b < 0 ? wide_c / q : q / wide_a, // -b - sqrt(D)
           b < 0 ? q / wide_a : wide_c / q};            // -b + sqrt(D)
 }
@@ -365,7 +377,7 @@ template <class Proposer, class Float>
 bool settled(typename Proposer::wide proposal, Float &root) {
   using wide = typename Proposer::wide;
   Float low, high;
-  if constexpr (std::is_same_v<wide, double_double>) {
+  if constexpr (is_double_double<wide>) {
     const double margin = std::fabs(proposal.hi) * Proposer::error;
     low = proposal.hi + (proposal.lo - margin);
     high = proposal.hi + (proposal.lo + margin);
@@ -444,13 +456,26 @@ inline roots solve(float a, float b, float c, float &x1, float &x2,
 
 // A double's roots: proposed in the extended format where that is the x87
 // unit's, which is faster there than double-double; elsewhere in
-// double-double wherever its range holds, which is faster than the
-// program's own extended type.
+// double-double, its products found the way `Products` names, wherever
+// its range holds, which is faster than the program's own extended type.
+[[gnu::noinline]] inline roots solve_in_extended(double a, double b, double c,
+                                                 double &x1, double &x2,
+                                                 bool complex) {
+  return solve_as(proposed_in_extended{}, a, b, c, x1, x2, complex);
+}
+
+template <class Products>
+roots solve_with(double a, double b, double c, double &x1, double &x2,
+                 bool complex) {
+  using double_double_proposer = proposed_in_double_double_by<Products>;
+  if (!extended_on_x87 && double_double_proposer::holds(a, b, c))
+    return solve_as(double_double_proposer{}, a, b, c, x1, x2, complex);
+  return solve_in_extended(a, b, c, x1, x2, complex);
+}
+
 inline roots solve(double a, double b, double c, double &x1, double &x2,
                    bool complex) {
-  if (!extended_on_x87 && proposed_in_double_double::holds(a, b, c))
-    return solve_as(proposed_in_double_double{}, a, b, c, x1, x2, complex);
-  return solve_as(proposed_in_extended{}, a, b, c, x1, x2, complex);
+  return solve_with<native_products>(a, b, c, x1, x2, complex);
 }
 
 } // namespace accurate
