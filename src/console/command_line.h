@@ -17,7 +17,7 @@
 
 struct command_line {
   bool accurate = false, complex = false, batch = false;
-  bool in_double = false, exact = false;
+  bool in_double = false, exact = false, steps = false;
   bool help = false, version = false;
   number_form form;
   const char *form_option = nullptr; // the option that chose the form
@@ -105,6 +105,7 @@ inline command_line read_command_line(int argc, char **argv) {
                    : std::strcmp(argument, "--complex") == 0 ? &options.complex
                    : std::strcmp(argument, "--double") == 0 ? &options.in_double
                    : std::strcmp(argument, "--exact") == 0  ? &options.exact
+                   : std::strcmp(argument, "--steps") == 0  ? &options.steps
                    : std::strcmp(argument, "--batch") == 0  ? &options.batch
                                                             : nullptr;
       if (std::strcmp(argument, "--") == 0)
@@ -133,13 +134,16 @@ inline command_line read_command_line(int argc, char **argv) {
   }
   // The exact arithmetic has no format to round to, nor to write in
   // full; of its forms, --digits alone applies, to its approximations.
+  // --steps computes in it, with or without --exact.
+  options.exact = options.exact || options.steps;
   const bool exact_form = options.form.written == number_form::style::digits;
   const char *beside_exact = options.accurate    ? "--accurate"
                              : options.in_double ? "--double"
                              : !exact_form       ? options.form_option
                                                  : nullptr;
   if (options.exact && beside_exact != nullptr)
-    refuse("blad: argumenty \"--exact\" i \"", beside_exact,
+    refuse("blad: argumenty \"", options.steps ? "--steps" : "--exact",
+           "\" i \"", beside_exact,
            "\" wykluczaja sie (zobacz: quadratic --help)");
   if (digits != nullptr) {
     static_assert(decimal_digits<float>::most == 112 &&

@@ -15,10 +15,12 @@
 #include "console/command_line.h"
 #include "console/output.h"
 #include "console/standard_input.h"
+#include "console/worked_solution.h"
 #include "number_text/number_reader.h"
 #include "solving/roots.h"
 
 #include <limits>
+#include <type_traits>
 
 static_assert(std::numeric_limits<float>::is_iec559 &&
                   std::numeric_limits<double>::is_iec559,
@@ -118,13 +120,30 @@ void write_roots(roots found, bool whole_line, const number_form &form) {
   }
 }
 
-// The answer to a, b and c as one line: the refusal when a is zero.
+// --steps: the worked solution, whose answer is the line that --exact
+// writes, and then the parabola.
+template <class Number> void write_steps(const command_line &options) {
+  if constexpr (std::is_same_v<Number, exact::rational>) {
+    const exact::rational typed[] = {a<Number>, b<Number>, c<Number>};
+    worked::write_working(typed, options);
+    output::text("\nOdpowiedz: ");
+    const roots found = solve<Number>(options);
+    write_roots<Number>(found, true, options.form);
+    output::text("\n");
+    worked::write_parabola(typed, found, x1<Number>, x2<Number>);
+  }
+}
+
+// The answer to a, b and c as one line, or with --steps the solution: the
+// refusal when a is zero.
 template <class Number> void write_answer_line(const command_line &options) {
   if (arithmetic<Number>::is_zero(a<Number>)) {
     output::text(not_quadratic);
     output::text("\n");
     return;
   }
+  if (options.steps)
+    return write_steps<Number>(options);
   write_roots<Number>(solve<Number>(options), true, options.form);
 }
 
@@ -180,6 +199,8 @@ template <class Number> int solve_batch(const command_line &options) {
                          ": ", p.before, name, p.after);
       status = 1;
     }
+    if (options.steps) // the solutions apart
+      output::text("\n");
     if (output::failed)
       break;
   }
@@ -208,7 +229,10 @@ template <class Number> int run(const command_line &options) {
   output::text("c=");
   if (!read_coefficient(c<Number>, 'c'))
     return 1;
-  write_roots<Number>(solve<Number>(options), false, options.form);
+  if (options.steps)
+    write_steps<Number>(options);
+  else
+    write_roots<Number>(solve<Number>(options), false, options.form);
   return finish();
 }
 

@@ -291,26 +291,28 @@ void write_root_term(const integer &q, const integer &r, bool imaginary) {
   Out::text(")");
 }
 
-// A root in its exact form, then its value where that is not a decimal.
+// A root in its exact form; true where that is an integer or a decimal,
+// false where its value is written after it (write_root()).
 template <class Out>
-void write_root(const root &x, bool imaginary, const number_form &form) {
-  const int count = form.digits, exponent_digits = form.exponent_digits;
+bool write_exact_form(const root &x, bool imaginary, int exponent_digits) {
   const bool rational = x.q.is_zero();
   if (rational && x.s.is_one()) {
     write_integer<Out>(x.p);
-    return;
+    return true;
   }
   decimal real, imaginary_part;
   if (rational) {
     if (decimal_form(x.p, x.s, real)) {
       write_decimal<Out>(x.p.negative, real, real.count, exponent_digits);
-      return;
+      return true;
     }
     write_integer<Out>(x.p);
     Out::text("/");
     write_integer<Out>(x.s);
-  } else if (imaginary && x.r.is_one() && decimal_form(x.p, x.s, real) &&
-             decimal_form(x.q, x.s, imaginary_part)) {
+    return false;
+  }
+  if (imaginary && x.r.is_one() && decimal_form(x.p, x.s, real) &&
+      decimal_form(x.q, x.s, imaginary_part)) {
     // A complex root of decimal parts: those, as the other arithmetics
     // write complex roots, without a zero real part.
     if (!x.p.is_zero()) {
@@ -324,25 +326,33 @@ void write_root(const root &x, bool imaginary, const number_form &form) {
       write_decimal<Out>(false, imaginary_part, imaginary_part.count,
                          exponent_digits);
     Out::text("i");
-    return;
-  } else {
-    const bool bracket = !x.s.is_one() && !x.p.is_zero();
-    if (bracket)
-      Out::text("(");
-    if (!x.p.is_zero()) {
-      write_integer<Out>(x.p);
-      Out::text(x.q.negative ? " - " : " + ");
-    } else if (x.q.negative) {
-      Out::text("-");
-    }
-    write_root_term<Out>(x.q, x.r, imaginary);
-    if (bracket)
-      Out::text(")");
-    if (!x.s.is_one()) {
-      Out::text("/");
-      write_integer<Out>(x.s);
-    }
+    return true;
   }
+  const bool bracket = !x.s.is_one() && !x.p.is_zero();
+  if (bracket)
+    Out::text("(");
+  if (!x.p.is_zero()) {
+    write_integer<Out>(x.p);
+    Out::text(x.q.negative ? " - " : " + ");
+  } else if (x.q.negative) {
+    Out::text("-");
+  }
+  write_root_term<Out>(x.q, x.r, imaginary);
+  if (bracket)
+    Out::text(")");
+  if (!x.s.is_one()) {
+    Out::text("/");
+    write_integer<Out>(x.s);
+  }
+  return false;
+}
+
+// A root in its exact form, then its value where that is not a decimal.
+template <class Out>
+void write_root(const root &x, bool imaginary, const number_form &form) {
+  const int count = form.digits, exponent_digits = form.exponent_digits;
+  if (write_exact_form<Out>(x, imaginary, exponent_digits))
+    return;
   Out::text(" ~ ");
   if (!imaginary) {
     write_approximation<Out>(x.p, x.q, x.r, x.s, count, exponent_digits);
