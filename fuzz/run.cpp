@@ -6,13 +6,18 @@
 // argument form that writes one line; a batch that answers each line that
 // is not blank with one line, as the argument form answers its three
 // coefficients, with each error line beside its numbered copy on standard
-// error. Both output streams go to one file, so that their order shows.
+// error; a solution of --steps whose every line holds, read back by the
+// tests' reader, with --exact's answer. Both output streams go to one
+// file, so that their order shows.
 #define main quadratic_main
 #include "console/main.cpp"
 #undef main
 
+#include "solution_reader.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/mman.h>
@@ -187,11 +192,73 @@ void batch_run(std::vector<std::string> options, const std::string &input) {
   check(result.status == (failed ? 1 : 0));
 }
 
+// A coefficient of known value, typed as an integer, a decimal with an
+// exponent or a fraction.
+std::string typed_coefficient(FuzzedDataProvider &provider, mpq_class &value) {
+  const auto whole =
+      provider.ConsumeIntegralInRange<long>(-1'000'000, 1'000'000);
+  switch (provider.ConsumeIntegralInRange(0, 2)) {
+  case 0:
+    value = whole;
+    return std::to_string(whole);
+  case 1: {
+    const int exponent = provider.ConsumeIntegralInRange(-12, 12);
+    mpz_class power;
+    mpz_ui_pow_ui(
+        power.get_mpz_t(), 10,
+        static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+    value = exponent < 0 ? mpq_class(whole, power) : mpq_class(whole * power);
+    value.canonicalize();
+    return std::to_string(whole) + "e" + std::to_string(exponent);
+  }
+  default: {
+    const auto denominator =
+        provider.ConsumeIntegralInRange<long>(1, 1'000'000);
+    value = mpq_class(whole, denominator);
+    value.canonicalize();
+    return std::to_string(whole) + "/" + std::to_string(denominator);
+  }
+  }
+}
+
+void steps_run(FuzzedDataProvider &provider) {
+  std::vector<std::string> options = {"--steps"};
+  if (provider.ConsumeBool())
+    options.push_back("--complex");
+  const int digits = provider.ConsumeIntegralInRange(1, 40);
+  options.push_back("--digits=" + std::to_string(digits));
+  options.push_back("--");
+  mpq_class values[3];
+  for (mpq_class &value : values)
+    options.push_back(typed_coefficient(provider, value));
+  const run_result solution = run(options, "");
+  check(solution.status == 0);
+  if (values[0] == 0) {
+    check(solution.output == std::string(not_quadratic) + "\n");
+    return;
+  }
+  options[0] = "--exact";
+  const std::string answer = run(options, "").output;
+  solution_reader::failure.clear();
+  solution_reader::check_solution(solution_reader::split(solution.output, "\n"),
+                                  values[0], values[1], values[2],
+                                  answer.substr(0, answer.size() - 1), digits);
+  if (!solution_reader::failure.empty()) {
+    std::fprintf(stderr, "does not hold: %s\n",
+                 solution_reader::failure.c_str());
+    std::abort();
+  }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {
   FuzzedDataProvider provider(data, size);
+  if (provider.ConsumeIntegralInRange(0, 3) == 0) {
+    steps_run(provider);
+    return 0;
+  }
   std::vector<std::string> options;
   const bool in_double = provider.ConsumeBool();
   if (in_double)

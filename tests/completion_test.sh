@@ -19,8 +19,8 @@ offers() { # expected, words typed (the last one being completed)...
 }
 offers "--accurate" --a
 offers "--complex" --c
-offers "--accurate --complex --double --exact --batch --digits --shortest --hex --help --version" -
-offers "--accurate --complex --double --exact --digits --shortest --hex --help --version" --batch --
+offers "--accurate --complex --double --exact --steps --batch --digits --shortest --hex --help --version" -
+offers "--accurate --complex --double --exact --steps --digits --shortest --hex --help --version" --batch --
 offers "--complex" --accurate --c
 offers "" --accurate --a
 offers "" 1
@@ -28,12 +28,15 @@ offers "--double --digits" --d
 offers "--digits" --double --d
 offers "--double" --accurate --dou
 offers "--exact" --e
-offers "--complex --batch --digits --help --version" --exact --
+offers "--complex --steps --batch --digits --help --version" --exact --
 offers "--complex --batch --help --version" --double --hex --exact --
+offers "--steps --shortest" --s
+offers "--complex --exact --batch --digits --help --version" --steps --
+offers "--complex --double --batch --digits --shortest --hex --help --version" --accurate --
 offers "" --digits ""
 offers "" --digits -
-offers "--accurate --complex --double --exact --batch --help --version" --digits 9 --
-offers "--accurate --complex --double --exact --batch --help --version" --digits=9 --
+offers "--accurate --complex --double --exact --steps --batch --help --version" --digits 9 --
+offers "--accurate --complex --double --exact --steps --batch --help --version" --digits=9 --
 offers "--accurate --double --batch --help --version" --hex --complex --
 offers "--accurate --complex --double --batch --help --version" --shortest --
 [ "$(complete -p quadratic)" = "complete -F _quadratic quadratic" ] ||

@@ -109,6 +109,6 @@ fi
 # The suite's harness is built natively; configured once, so that several
 # of these runs can share it side by side.
 [ -f build/CMakeCache.txt ] || cmake -S . -B build
-cmake --build build --target quadratic_tests
+cmake --build build --target quadratic_tests worked_solution_tests
 QUADRATIC_TEST_PROGRAM="$PWD/$program" QUADRATIC_TEST_LAUNCHER="$emulator_path" \
   ctest --test-dir build -L program --output-on-failure -j2

@@ -85,7 +85,8 @@ Dialogue batch(std::string name, std::string input, std::string out,
 const std::string help =
     "Uzycie: quadratic [--double] [--accurate] [--complex] [ZAPIS] [A B C]\n"
     "       quadratic [--double] [--accurate] [--complex] [ZAPIS] --batch\n"
-    "       quadratic --exact [--complex] [--digits N] [A B C | --batch]\n"
+    "       quadratic --exact | --steps [--complex] [--digits N] [A B C | "
+    "--batch]\n"
     "       quadratic --help | --version\n"
     "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
     "i c; podane jako A B C wypisuje od razu sam wynik. A, B i C podane jako\n"
@@ -98,6 +99,9 @@ const std::string help =
     "  --exact       wspolczynniki dokladnie tak, jak wpisane (takze ulamki\n"
     "                P/Q), pierwiastki dokladnie, np. (-1 + sqrt(17))/4,\n"
     "                a po ~ ich wartosc z N cyframi (--digits, od 1 do 1000)\n"
+    "  --steps       rozwiazanie krok po kroku, jak w szkole: delta, wzory,\n"
+    "                odpowiedz, wierzcholek paraboli, postac kanoniczna i\n"
+    "                iloczynowa; liczy dokladnie, jak --exact\n"
     "  --complex     pierwiastki zespolone, gdy wyroznik jest ujemny\n"
     "  --batch       czyta ze standardowego wejscia rownania, po jednym w\n"
     "                wierszu (a b c), i wypisuje wynik kazdego w jednym\n"
@@ -653,6 +657,24 @@ const std::vector<Dialogue> dialogues = {
                       "blad: argumenty \"--exact\" i \"--hex\" "
                       "wykluczaja sie"),
     refused_arguments("exact_digits_too_many", {"--exact", "--digits=1001"},
+                      "blad: liczba cyfr \"1001\" nie jest od 1 do 1000"),
+    refused_arguments("steps_and_accurate", {"--steps", "--accurate"},
+                      "blad: argumenty \"--steps\" i \"--accurate\" "
+                      "wykluczaja sie"),
+    refused_arguments("steps_and_double",
+                      {"--double", "--steps", "1", "2", "3"},
+                      "blad: argumenty \"--steps\" i \"--double\" "
+                      "wykluczaja sie"),
+    refused_arguments("steps_and_shortest",
+                      {"--steps", "--shortest", "--batch"},
+                      "blad: argumenty \"--steps\" i \"--shortest\" "
+                      "wykluczaja sie"),
+    refused_arguments("exact_steps_and_hex", {"--exact", "--hex", "--steps"},
+                      "blad: argumenty \"--steps\" i \"--hex\" "
+                      "wykluczaja sie"),
+    refused_arguments("steps_twice", {"--steps", "--steps"},
+                      "blad: argument \"--steps\" podany dwa razy"),
+    refused_arguments("steps_digits_too_many", {"--steps", "--digits=1001"},
                       "blad: liczba cyfr \"1001\" nie jest od 1 do 1000"),
 
     // Hexadecimal coefficients, in the arguments and the batch only.

@@ -124,7 +124,7 @@ void write_roots(roots found, bool whole_line, const number_form &form) {
 // writes, and then the parabola.
 template <class Number> void write_steps(const command_line &options) {
   if constexpr (std::is_same_v<Number, exact::rational>) {
-    const exact::rational typed[] = {a<Number>, b<Number>, c<Number>};
+    const worked::typed_equation typed = {&a<Number>, &b<Number>, &c<Number>};
     worked::write_working(typed, options);
     output::text("\nOdpowiedz: ");
     const roots found = solve<Number>(options);
@@ -239,7 +239,8 @@ template <class Number> int run(const command_line &options) {
 static const char help[] =
     "Uzycie: quadratic [--double] [--accurate] [--complex] [ZAPIS] [A B C]\n"
     "       quadratic [--double] [--accurate] [--complex] [ZAPIS] --batch\n"
-    "       quadratic --exact [--complex] [--digits N] [A B C | --batch]\n"
+    "       quadratic --exact | --steps [--complex] [--digits N] [A B C | "
+    "--batch]\n"
     "       quadratic --help | --version\n"
     "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
     "i c; podane jako A B C wypisuje od razu sam wynik. A, B i C podane jako\n"
@@ -252,6 +253,9 @@ static const char help[] =
     "  --exact       wspolczynniki dokladnie tak, jak wpisane (takze ulamki\n"
     "                P/Q), pierwiastki dokladnie, np. (-1 + sqrt(17))/4,\n"
     "                a po ~ ich wartosc z N cyframi (--digits, od 1 do 1000)\n"
+    "  --steps       rozwiazanie krok po kroku, jak w szkole: delta, wzory,\n"
+    "                odpowiedz, wierzcholek paraboli, postac kanoniczna i\n"
+    "                iloczynowa; liczy dokladnie, jak --exact\n"
     "  --complex     pierwiastki zespolone, gdy wyroznik jest ujemny\n"
     "  --batch       czyta ze standardowego wejscia rownania, po jednym w\n"
     "                wierszu (a b c), i wypisuje wynik kazdego w jednym\n"

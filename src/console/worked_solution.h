@@ -18,6 +18,9 @@ using exact::integer;
 using exact::rational;
 using out = output::sink;
 
+// The coefficients as typed, where the run keeps them.
+using typed_equation = const rational *const[3];
+
 // A fraction in lowest terms, its denominator positive.
 inline rational lowest(const integer &numerator, const integer &denominator) {
   const integer common = gcd(numerator, denominator);
@@ -39,9 +42,7 @@ inline number_form form;
 // An integer, a decimal or p/q, as --exact writes a rational root, but
 // without its value after it: a solution's numbers are exact.
 inline void write_value(const rational &x) {
-  exact::write_exact_form<out>(
-      {x.numerator, integer::zero(), integer::of(1), x.denominator}, false,
-      form.exponent_digits);
+  exact::write_rational<out>(x.numerator, x.denominator, form.exponent_digits);
 }
 
 // A negative integer in brackets, as a factor of a product is written.
@@ -66,19 +67,19 @@ inline bool needs_brackets(const rational &x) {
 // The term x * unknown ("x^2", "x", or "" for the constant) of an
 // equation, after the terms before it where it is not the first: its sign
 // as " + " or " - ", a coefficient of 1 left out.
-inline void write_term(rational x, const char *unknown, bool first) {
+inline void write_term(const rational &x, const char *unknown, bool first) {
   const bool negative = x.numerator.negative;
   if (first && negative)
     out::text("-");
   else if (!first)
     out::text(negative ? " - " : " + ");
-  x.numerator.negative = false;
   const bool constant = unknown[0] == '\0';
-  if (constant || !x.numerator.is_one() || !x.denominator.is_one()) {
+  if (constant || !magnitude(x.numerator).is_one() || !x.denominator.is_one()) {
     const bool bracket = !constant && needs_brackets(x);
     if (bracket)
       out::text("(");
-    write_value(x);
+    exact::write_rational<out>(magnitude(x.numerator), x.denominator,
+                               form.exponent_digits);
     if (bracket)
       out::text(")");
   }
@@ -110,23 +111,23 @@ inline scaled_equation equation;
 // Each operation at the right of the equation it applies to, as pupils
 // write it: "| *6" to clear the denominators, "| :2" to divide out a
 // common factor; then the equation it gives.
-inline void write_scaling(const rational (&typed)[3]) {
+inline void write_scaling(typed_equation &typed) {
   scaled_equation &e = equation;
   // The denominators of the fractions in lowest terms: 1.5 is 3/2.
   integer common_denominator = integer::of(1);
-  for (const rational &x : typed) {
-    const integer denominator =
-        exact::exact_quotient(x.denominator, gcd(x.numerator, x.denominator));
+  for (const rational *x : typed) {
+    const integer denominator = exact::exact_quotient(
+        x->denominator, gcd(x->numerator, x->denominator));
     common_denominator = exact::exact_quotient(
         common_denominator * denominator, gcd(common_denominator, denominator));
   }
   integer *const scaled[] = {&e.a, &e.b, &e.c};
   for (int i = 0; i < 3; ++i)
-    *scaled[i] = exact::exact_quotient(typed[i].numerator * common_denominator,
-                                       typed[i].denominator);
+    *scaled[i] = exact::exact_quotient(typed[i]->numerator * common_denominator,
+                                       typed[i]->denominator);
   e.scaled = !common_denominator.is_one();
   if (e.scaled) {
-    write_equation(typed[0], typed[1], typed[2]);
+    write_equation(*typed[0], *typed[1], *typed[2]);
     out::text(" | *");
     write_integer(common_denominator);
     out::text("\n");
@@ -246,36 +247,39 @@ inline void write_square_alone(bool complex) {
   }
 }
 
-// x1 or x2 (sign -1 or 1) by its formula, the values put in, the
-// numerator and denominator worked out, then in lowest terms.
-inline void write_root_formula(int sign, bool imaginary) {
+// -b -+ sqrt(delta), of x1 (sign -1) or x2: "3 - 1", "-1 - sqrt(17)",
+// "-1 - i*sqrt(3)".
+inline void write_numerator(int sign, bool imaginary) {
   const scaled_equation &e = equation;
-  const integer two_a = e.a + e.a;
-  const integer q = sign < 0 ? -e.f : e.f;
-  out::text(sign < 0 ? "x1 = (-b - sqrt(delta))/(2a) = ("
-                     : "x2 = (-b + sqrt(delta))/(2a) = (");
   write_integer(-e.b);
   out::text(sign < 0 ? " - " : " + ");
   if (e.r.is_one() && !imaginary)
     write_integer(e.f);
   else
     exact::write_root_term<out>(e.f, e.r, imaginary);
+}
+
+// x1 or x2 by its formula, the values put in, the numerator and the
+// denominator worked out where there is something to work out, then in
+// lowest terms.
+[[gnu::noinline]] inline void write_root_formula(int sign, bool imaginary) {
+  const scaled_equation &e = equation;
+  out::text(sign < 0 ? "x1 = (-b - sqrt(delta))/(2a) = ("
+                     : "x2 = (-b + sqrt(delta))/(2a) = (");
+  write_numerator(sign, imaginary);
   out::text(")/(2*");
   write_factor(e.a);
   out::text(") = ");
-  const exact::root x = exact::lowest_terms(-e.b, q, e.r, two_a, imaginary);
-  const bool rational = e.r.is_one() && !imaginary;
+  const integer two_a = e.a + e.a;
+  const exact::root x =
+      exact::lowest_terms(-e.b, sign < 0 ? -e.f : e.f, e.r, two_a, imaginary);
   // The fraction before its common factor is out, where it has one.
-  const exact::root before{rational ? -e.b + q : -e.b,
-                           rational ? integer::zero() : q, e.r, two_a};
-  if (!(before.s == x.s)) {
-    if (rational) {
-      write_integer(before.p);
+  if (!(x.s == two_a)) {
+    if (e.r.is_one() && !imaginary) {
+      write_integer(-e.b + (sign < 0 ? -e.f : e.f));
     } else {
       out::text("(");
-      exact::write_exact_form<out>(
-          {before.p, before.q, before.r, integer::of(1)}, imaginary,
-          form.exponent_digits);
+      write_numerator(sign, imaginary);
       out::text(")");
     }
     out::text("/");
@@ -286,8 +290,12 @@ inline void write_root_formula(int sign, bool imaginary) {
   out::text("\n");
 }
 
-// delta, what its sign says, its root and the formulas.
-inline void write_by_delta(bool complex) {
+// Each step of delta's method on its own, out of line, so that the
+// numbers one leaves on the stack are gone before the next: a solution
+// takes little more of it than the answer does.
+
+// "delta = b^2 - 4ac = 1^2 - 4*2*(-2) = 1 + 16 = 17"
+[[gnu::noinline]] inline void write_delta() {
   scaled_equation &e = equation;
   const integer b_squared = e.b * e.b;
   const integer four_a_c = integer::of(4) * e.a * e.c;
@@ -305,33 +313,33 @@ inline void write_by_delta(bool complex) {
   out::text(" = ");
   write_integer(e.delta);
   out::text("\n");
-  if (e.delta.is_zero()) {
-    out::text("delta = 0, wiec rownanie ma jedno rozwiazanie (pierwiastek "
-              "podwojny).\nx0 = -b/(2a) = ");
+}
+
+// delta = 0: "x0 = -b/(2a) = -2/(2*1) = -2/2 = -1"
+[[gnu::noinline]] inline void write_double_root() {
+  const scaled_equation &e = equation;
+  out::text("x0 = -b/(2a) = ");
+  write_integer(-e.b);
+  out::text("/(2*");
+  write_factor(e.a);
+  out::text(") = ");
+  const integer two_a = e.a + e.a;
+  const exact::root x0 =
+      exact::lowest_terms(-e.b, integer::zero(), integer::of(1), two_a, false);
+  if (!(x0.s == two_a)) {
     write_integer(-e.b);
-    out::text("/(2*");
-    write_factor(e.a);
-    out::text(") = ");
-    const integer two_a = e.a + e.a;
-    const rational x0 = lowest(-e.b, two_a);
-    if (!(x0.denominator == two_a)) {
-      write_integer(-e.b);
-      out::text("/");
-      write_factor(two_a);
-      out::text(" = ");
-    }
-    exact::write_root<out>(
-        {x0.numerator, integer::zero(), integer::of(1), x0.denominator}, false,
-        form);
-    out::text("\n");
-    return;
+    out::text("/");
+    write_factor(two_a);
+    out::text(" = ");
   }
-  const bool imaginary = e.delta.negative;
-  out::text(imaginary ? "delta < 0, wiec rownanie nie ma rozwiazan "
-                        "rzeczywistych.\n"
-                      : "delta > 0, wiec rownanie ma dwa rozwiazania.\n");
-  if (imaginary && !complex)
-    return;
+  exact::write_root<out>(x0, false, form);
+  out::text("\n");
+}
+
+// "sqrt(delta) = sqrt(68) = sqrt(4*17) = 2*sqrt(17)", delta = f^2 * r;
+// for a negative one, "delta = -3 = 3i^2" first.
+[[gnu::noinline]] inline void write_root_of_delta(bool imaginary) {
+  scaled_equation &e = equation;
   const integer n = magnitude(e.delta);
   exact::take_out_squares(n, e.f, e.r);
   if (imaginary) {
@@ -344,6 +352,25 @@ inline void write_by_delta(bool complex) {
   out::text("sqrt(delta) = ");
   write_square_root(n, e.f, e.r, imaginary);
   out::text("\n");
+}
+
+// delta, what its sign says, its root and the formulas.
+inline void write_by_delta(bool complex) {
+  write_delta();
+  const integer &delta = equation.delta;
+  if (delta.is_zero()) {
+    out::text("delta = 0, wiec rownanie ma jedno rozwiazanie (pierwiastek "
+              "podwojny).\n");
+    write_double_root();
+    return;
+  }
+  const bool imaginary = delta.negative;
+  out::text(imaginary ? "delta < 0, wiec rownanie nie ma rozwiazan "
+                        "rzeczywistych.\n"
+                      : "delta > 0, wiec rownanie ma dwa rozwiazania.\n");
+  if (imaginary && !complex)
+    return;
+  write_root_of_delta(imaginary);
   write_root_formula(-1, imaginary);
   write_root_formula(1, imaginary);
 }
@@ -382,63 +409,82 @@ inline void write_leading(const rational &a) {
     out::text(")");
 }
 
-// The parabola y = a*x^2 + b*x + c of the coefficients as typed: its
-// vertex, its canonical form and, where it has real roots, its product
-// form, with the roots that `solve` found for the answer.
-inline void write_parabola(const rational (&typed)[3], roots found,
+// x * y and x + y in lowest terms, each on its own, so that what they
+// leave on the stack is gone before the next.
+[[gnu::noinline]] inline rational product(const rational &x,
+                                          const rational &y) {
+  return lowest(x.numerator * y.numerator, x.denominator * y.denominator);
+}
+[[gnu::noinline]] inline rational sum(const rational &x, const rational &y) {
+  return lowest(x.numerator * y.denominator + y.numerator * x.denominator,
+                x.denominator * y.denominator);
+}
+
+// The parabola y = a*x^2 + b*x + c of the coefficients as typed, in
+// lowest terms, and its vertex.
+struct parabola_numbers {
+  rational a, b, c, p, q;
+};
+inline parabola_numbers parabola;
+
+// p = -b/(2a), and q = -(b^2 - 4ac)/(4a) = c + b*p/2.
+inline void find_vertex(typed_equation &typed) {
+  parabola_numbers &n = parabola;
+  n.a = lowest(typed[0]->numerator, typed[0]->denominator);
+  n.b = lowest(typed[1]->numerator, typed[1]->denominator);
+  n.c = lowest(typed[2]->numerator, typed[2]->denominator);
+  n.p = lowest(-n.b.numerator * n.a.denominator,
+               integer::of(2) * n.a.numerator * n.b.denominator);
+  const rational half_b{n.b.numerator, integer::of(2) * n.b.denominator};
+  n.q = sum(n.c, product(half_b, n.p));
+}
+
+// Its vertex, its canonical form and, where it has real roots, its product
+// form, with the roots that the answer found.
+inline void write_parabola(typed_equation &typed, roots found,
                            const exact::root &x1, const exact::root &x2) {
-  const rational a = lowest(typed[0].numerator, typed[0].denominator);
-  const rational b = lowest(typed[1].numerator, typed[1].denominator);
-  const rational c = lowest(typed[2].numerator, typed[2].denominator);
-  // p = -b/(2a); q = -(b^2 - 4ac)/(4a) = (4ac - b^2)/(4a).
-  const rational p = lowest(-b.numerator * a.denominator,
-                            integer::of(2) * a.numerator * b.denominator);
-  const rational q =
-      lowest(integer::of(4) * a.numerator * c.numerator * b.denominator *
-                     b.denominator -
-                 b.numerator * b.numerator * a.denominator * c.denominator,
-             integer::of(4) * a.numerator * b.denominator * b.denominator *
-                 c.denominator);
+  find_vertex(typed);
+  const parabola_numbers &n = parabola;
   out::text("Wierzcholek paraboli: W = (p, q), p = -b/(2a) = ");
-  write_value(p);
+  write_value(n.p);
   out::text(equation.scaled ? ", q = -(b^2 - 4ac)/(4a) = "
                             : ", q = -delta/(4a) = ");
-  write_value(q);
+  write_value(n.q);
   out::text("\nPostac kanoniczna: y = ");
-  write_leading(a);
-  if (p.is_zero()) {
+  write_leading(n.a);
+  if (n.p.is_zero()) {
     out::text("x^2");
   } else {
-    out::text(p.numerator.negative ? "(x + " : "(x - ");
-    write_value(rational{magnitude(p.numerator), p.denominator});
+    out::text(n.p.numerator.negative ? "(x + " : "(x - ");
+    exact::write_rational<out>(magnitude(n.p.numerator), n.p.denominator,
+                               form.exponent_digits);
     out::text(")^2");
   }
-  if (!q.is_zero())
-    write_term(q, "", false);
+  if (!n.q.is_zero())
+    write_term(n.q, "", false);
   out::text("\nPostac iloczynowa: ");
-  if (found == roots::two || found == roots::one) {
-    out::text("y = ");
-    write_leading(a);
-    // A root of 0 first, as x: "2x(x + 2.5)".
-    const bool zero_second = x2.p.is_zero() && x2.q.is_zero();
-    write_root_factor(found == roots::two && zero_second ? x2 : x1);
-    if (found == roots::two)
-      write_root_factor(zero_second ? x1 : x2);
-    else
-      out::text("^2");
-    out::text("\n");
-  } else {
+  if (found != roots::two && found != roots::one) {
     out::text("nie istnieje, bo delta < 0\n");
+    return;
   }
+  out::text("y = ");
+  write_leading(n.a);
+  // A root of 0 first, as x: "2x(x + 2.5)".
+  const bool zero_second = x2.p.is_zero() && x2.q.is_zero();
+  write_root_factor(found == roots::two && zero_second ? x2 : x1);
+  if (found == roots::two)
+    write_root_factor(zero_second ? x1 : x2);
+  else
+    out::text("^2");
+  out::text("\n");
 }
 
 // Everything before the answer: the equation, scaled where it must be,
 // its coefficients, and the method its form calls for.
-inline void write_working(const rational (&typed)[3],
-                          const command_line &options) {
+inline void write_working(typed_equation &typed, const command_line &options) {
   form = options.form;
   out::text("Rownanie: ");
-  write_equation(typed[0], typed[1], typed[2]);
+  write_equation(*typed[0], *typed[1], *typed[2]);
   out::text("\n");
   write_scaling(typed);
   const scaled_equation &e = equation;

@@ -291,26 +291,32 @@ void write_root_term(const integer &q, const integer &r, bool imaginary) {
   Out::text(")");
 }
 
+// p/s (s > 0, in lowest terms) as an integer, a decimal or p/s; true
+// where it is not p/s.
+template <class Out>
+bool write_rational(const integer &p, const integer &s, int exponent_digits) {
+  if (s.is_one()) {
+    write_integer<Out>(p);
+    return true;
+  }
+  decimal digits;
+  if (decimal_form(p, s, digits)) {
+    write_decimal<Out>(p.negative, digits, digits.count, exponent_digits);
+    return true;
+  }
+  write_integer<Out>(p);
+  Out::text("/");
+  write_integer<Out>(s);
+  return false;
+}
+
 // A root in its exact form; true where that is an integer or a decimal,
 // false where its value is written after it (write_root()).
 template <class Out>
 bool write_exact_form(const root &x, bool imaginary, int exponent_digits) {
-  const bool rational = x.q.is_zero();
-  if (rational && x.s.is_one()) {
-    write_integer<Out>(x.p);
-    return true;
-  }
+  if (x.q.is_zero())
+    return write_rational<Out>(x.p, x.s, exponent_digits);
   decimal real, imaginary_part;
-  if (rational) {
-    if (decimal_form(x.p, x.s, real)) {
-      write_decimal<Out>(x.p.negative, real, real.count, exponent_digits);
-      return true;
-    }
-    write_integer<Out>(x.p);
-    Out::text("/");
-    write_integer<Out>(x.s);
-    return false;
-  }
   if (imaginary && x.r.is_one() && decimal_form(x.p, x.s, real) &&
       decimal_form(x.q, x.s, imaginary_part)) {
     // A complex root of decimal parts: those, as the other arithmetics

@@ -1,0 +1,584 @@
+// solution_reader: reads back a solution that --steps wrote and checks
+// every equality in it exactly, with an evaluator of its own: numbers are
+// sums of rational multiples of sqrt(n) and i*sqrt(n) (GMP's rationals),
+// expressions polynomials in x over them. Each chain A = B = C must hold,
+// each equation must be the equation's own (or, for the alternatives of
+// "v", their product), each value after " ~ " the exact one rounded once,
+// the answer line the given one, and the parabola's forms the coefficients
+// as typed. For the test of --steps and its fuzz target: the first thing
+// that does not hold is kept in `failure`.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace solution_reader {
+
+inline std::string failure; // empty while everything holds
+
+inline void expect(bool holds, const std::string &what) {
+  if (!holds && failure.empty())
+    failure = what;
+}
+
+// Numbers: sums of rational multiples of sqrt(n) and
+// i*sqrt(n), n a positive integer; polynomials in x over them.
+
+struct Term {
+  mpz_class n;    // under the root, at least 1
+  bool imaginary; // times i
+  mpq_class coefficient;
+};
+using Value = std::vector<Term>;
+
+inline bool is_square(const mpz_class &n) {
+  return mpz_perfect_square_p(n.get_mpz_t());
+}
+
+inline mpz_class root_of(const mpz_class &n) {
+  mpz_class r;
+  mpz_sqrt(r.get_mpz_t(), n.get_mpz_t());
+  return r;
+}
+
+// Terms of one root merged, and none zero: sqrt(m) is a rational multiple
+// of sqrt(n) exactly when m*n is a square, sqrt(m) = sqrt(mn)/n sqrt(n);
+// roots of n free of squares are otherwise independent over the rationals.
+inline Value normal(Value terms) {
+  Value merged;
+  for (Term t : terms) {
+    if (t.n != 1 && is_square(t.n)) {
+      t.coefficient *= mpq_class(root_of(t.n));
+      t.n = 1;
+    }
+    bool placed = false;
+    for (Term &m : merged)
+      if (m.imaginary == t.imaginary && is_square(m.n * t.n)) {
+        mpq_class ratio(root_of(m.n * t.n), m.n);
+        ratio.canonicalize();
+        m.coefficient += t.coefficient * ratio;
+        placed = true;
+        break;
+      }
+    if (!placed)
+      merged.push_back(t);
+  }
+  Value result;
+  for (const Term &m : merged)
+    if (m.coefficient != 0)
+      result.push_back(m);
+  return result;
+}
+
+inline Value rational(const mpq_class &q) { return normal({{1, false, q}}); }
+
+inline Value operator+(Value x, const Value &y) {
+  x.insert(x.end(), y.begin(), y.end());
+  return normal(x);
+}
+inline Value operator-(Value x) {
+  for (Term &t : x)
+    t.coefficient = -t.coefficient;
+  return x;
+}
+inline Value operator-(const Value &x, const Value &y) { return x + -y; }
+inline Value operator*(const Value &x, const Value &y) {
+  Value product;
+  for (const Term &s : x)
+    for (const Term &t : y) {
+      // sqrt(m) sqrt(n) = g sqrt(m/g n/g), g = gcd(m, n); i*i = -1.
+      const mpz_class g = gcd(s.n, t.n);
+      mpq_class c = s.coefficient * t.coefficient * mpq_class(g);
+      if (s.imaginary && t.imaginary)
+        c = -c;
+      product.push_back({(s.n / g) * (t.n / g), s.imaginary != t.imaginary, c});
+    }
+  return normal(product);
+}
+
+inline bool is_rational(const Value &x) {
+  return x.empty() || (x.size() == 1 && x[0].n == 1 && !x[0].imaginary);
+}
+inline mpq_class rational_part(const Value &x) {
+  for (const Term &t : x)
+    if (t.n == 1 && !t.imaginary)
+      return t.coefficient;
+  return 0;
+}
+
+// The real part and the imaginary part's value, each real.
+inline Value real_part(const Value &x) {
+  Value part;
+  for (const Term &t : x)
+    if (!t.imaginary)
+      part.push_back(t);
+  return part;
+}
+inline Value imaginary_part(const Value &x) {
+  Value part;
+  for (const Term &t : x)
+    if (t.imaginary)
+      part.push_back({t.n, false, t.coefficient});
+  return part;
+}
+
+// The sign of a real value of at most one root besides its rational part.
+inline int sign(const Value &x) {
+  const mpq_class p = rational_part(x);
+  Value rest = x - rational(p);
+  expect(rest.size() <= 1, "more than one root in a value");
+  if (rest.empty())
+    return sgn(p);
+  const mpq_class q = rest[0].coefficient;
+  if (sgn(p) == sgn(q) || p == 0)
+    return sgn(q);
+  // p + q sqrt(n) with opposite signs: the larger square wins.
+  const int c = cmp(p * p, q * q * mpq_class(rest[0].n));
+  return c > 0 ? sgn(p) : sgn(q);
+}
+
+// sqrt(p/q) = sqrt(|p| q)/q, times i for a negative one.
+inline Value square_root(const Value &x) {
+  expect(is_rational(x), "a root of an irrational number");
+  const mpq_class r = rational_part(x);
+  if (r == 0)
+    return {};
+  return normal({{abs(r.get_num()) * r.get_den(), r < 0,
+                  mpq_class(1) / mpq_class(r.get_den())}});
+}
+
+// A polynomial in x: its coefficients, lowest first.
+using Polynomial = std::vector<Value>;
+
+inline Polynomial trimmed(Polynomial p) {
+  while (!p.empty() && p.back().empty())
+    p.pop_back();
+  return p;
+}
+inline Polynomial operator+(Polynomial x, const Polynomial &y) {
+  if (x.size() < y.size())
+    x.resize(y.size());
+  for (std::size_t k = 0; k < y.size(); ++k)
+    x[k] = x[k] + y[k];
+  return trimmed(x);
+}
+inline Polynomial operator-(Polynomial x) {
+  for (Value &v : x)
+    v = -v;
+  return x;
+}
+inline Polynomial operator-(const Polynomial &x, const Polynomial &y) {
+  return x + -y;
+}
+inline Polynomial operator*(const Polynomial &x, const Polynomial &y) {
+  Polynomial product(x.size() + y.size());
+  for (std::size_t j = 0; j < x.size(); ++j)
+    for (std::size_t k = 0; k < y.size(); ++k)
+      product[j + k] = product[j + k] + x[j] * y[k];
+  return trimmed(product);
+}
+inline Polynomial constant(const Value &v) { return trimmed({v}); }
+inline bool is_constant(const Polynomial &p) { return p.size() <= 1; }
+inline Value constant_value(const Polynomial &p) {
+  return p.empty() ? Value{} : p[0];
+}
+
+// Reads the program's notation: numbers (decimals with an exponent too),
+// + - * / ^2, brackets, sqrt(...), i and x, a product also without "*"
+// ("2x", "3i^2", "(1/3)(x - 1)"). Fails the test on anything else.
+class Reader {
+public:
+  explicit Reader(std::string text) : text_(std::move(text)) {}
+
+  Polynomial whole() {
+    Polynomial p = sum();
+    skip_spaces();
+    if (at_ < text_.size())
+      fail("text after the expression");
+    return p;
+  }
+  bool failed() const { return failed_; }
+
+private:
+  std::string text_;
+  std::size_t at_ = 0;
+  bool failed_ = false;
+
+  void fail(const std::string &why) {
+    if (!failed_)
+      expect(false, why + (" in: " + text_));
+    failed_ = true;
+    at_ = text_.size();
+  }
+  void skip_spaces() {
+    while (at_ < text_.size() && text_[at_] == ' ')
+      ++at_;
+  }
+  char peek() {
+    skip_spaces();
+    return at_ < text_.size() ? text_[at_] : '\0';
+  }
+  bool take(const char *word) {
+    skip_spaces();
+    const std::size_t length = std::char_traits<char>::length(word);
+    if (text_.compare(at_, length, word) != 0)
+      return false;
+    at_ += length;
+    return true;
+  }
+  Polynomial sum() {
+    Polynomial p = product();
+    for (;;) {
+      if (take("+"))
+        p = p + product();
+      else if (peek() == '-' && !failed_) {
+        ++at_;
+        p = p - product();
+      } else
+        return p;
+    }
+  }
+  Polynomial product() {
+    Polynomial p = unary();
+    for (;;) {
+      const char next = peek();
+      if (next == '*') {
+        ++at_;
+        p = p * unary();
+      } else if (next == '/') {
+        ++at_;
+        const Polynomial divisor = unary();
+        if (!is_constant(divisor) || !is_rational(constant_value(divisor)) ||
+            constant_value(divisor).empty()) {
+          fail("a division by no nonzero rational");
+          return p;
+        }
+        const mpq_class d = rational_part(constant_value(divisor));
+        p = p * constant(rational(1 / d));
+      } else if (next == 'x' || next == 'i' || next == '(' || next == 's') {
+        p = p * power();
+      } else {
+        return p;
+      }
+    }
+  }
+  Polynomial unary() {
+    if (take("-"))
+      return -unary();
+    return power();
+  }
+  Polynomial power() {
+    Polynomial p = primary();
+    if (take("^2"))
+      p = p * p;
+    return p;
+  }
+  Polynomial primary() {
+    if (failed_)
+      return {};
+    if (take("sqrt(")) {
+      const Polynomial inside = sum();
+      if (!take(")") || !is_constant(inside))
+        fail("a root that is not of a number");
+      return constant(square_root(constant_value(inside)));
+    }
+    if (take("(")) {
+      Polynomial p = sum();
+      if (!take(")"))
+        fail("no closing bracket");
+      return p;
+    }
+    if (take("x"))
+      return {Value{}, rational(1)};
+    if (take("i"))
+      return constant(normal({{1, true, 1}}));
+    return constant(rational(number()));
+  }
+  // digits, a point and digits, an exponent: exactly.
+  mpq_class number() {
+    skip_spaces();
+    const std::size_t start = at_;
+    std::string digits;
+    int point = 0;
+    bool after_point = false;
+    while (at_ < text_.size() &&
+           (std::isdigit(static_cast<unsigned char>(text_[at_])) ||
+            (text_[at_] == '.' && !after_point))) {
+      if (text_[at_] == '.')
+        after_point = true;
+      else {
+        digits += text_[at_];
+        point -= after_point ? 1 : 0;
+      }
+      ++at_;
+    }
+    if (digits.empty()) {
+      fail("no number");
+      return 0;
+    }
+    if (at_ < text_.size() && text_[at_] == 'e') {
+      ++at_;
+      const std::size_t exponent_start = at_;
+      if (at_ < text_.size() && (text_[at_] == '-' || text_[at_] == '+'))
+        ++at_;
+      while (at_ < text_.size() &&
+             std::isdigit(static_cast<unsigned char>(text_[at_])))
+        ++at_;
+      point += std::stoi(text_.substr(exponent_start, at_ - exponent_start));
+    }
+    (void)start;
+    mpq_class value{mpz_class(digits, 10)};
+    mpz_class ten_power;
+    mpz_ui_pow_ui(ten_power.get_mpz_t(), 10,
+                  static_cast<unsigned long>(point < 0 ? -point : point));
+    if (point < 0)
+      value /= mpq_class(ten_power);
+    else
+      value *= mpq_class(ten_power);
+    value.canonicalize();
+    return value;
+  }
+};
+
+inline Polynomial read(const std::string &text) { return Reader(text).whole(); }
+
+inline bool equal(const Polynomial &x, const Polynomial &y) {
+  return trimmed(x - y).empty();
+}
+
+// Whether p is a nonzero multiple of q (rational coefficients); with
+// `positive`, a positive one.
+inline bool multiple_of(const Polynomial &p, const Polynomial &q,
+                        bool positive = false) {
+  const Polynomial tq = trimmed(q), tp = trimmed(p);
+  if (tq.empty() || tp.size() != tq.size())
+    return false;
+  const Value &lead = tq.back();
+  if (!is_rational(lead))
+    return false;
+  const Value factor = tp.back() * rational(1 / rational_part(lead));
+  if (positive && (!is_rational(factor) || rational_part(factor) <= 0))
+    return false;
+  return equal(tp, tq * constant(factor));
+}
+
+inline std::vector<std::string> split(const std::string &text,
+                                      const std::string &separator) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(separator, from)) != std::string::npos;
+       from = at + separator.size())
+    parts.push_back(text.substr(from, at - from));
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
+inline bool starts_with(const std::string &text, const std::string &start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+// Whether `written`, a number of `digits` significant digits at most (its
+// trailing zeros left out), is the real `value` rounded once: the value
+// lies within half a unit of its last digit, or, where it is a power of
+// ten, within half of the smaller unit below it.
+inline bool rounds_to(const Value &value, const std::string &written,
+                      int digits) {
+  const mpq_class t = rational_part(constant_value(read(written)));
+  if (t == 0)
+    return value.empty();
+  const mpq_class m = abs(t);
+  mpq_class unit = 1; // 10^E <= m < 10^(E+1), unit = 10^E
+  while (unit > m)
+    unit /= 10;
+  while (unit * 10 <= m)
+    unit *= 10;
+  mpq_class half = unit * 5;
+  for (int k = 0; k < digits; ++k)
+    half /= 10;
+  const mpq_class below = m == unit ? half / 10 : half;
+  const Value toward = sgn(t) < 0 ? -value : value; // near m
+  return sign(toward - rational(m - below)) >= 0 &&
+         sign(toward - rational(m + half)) <= 0;
+}
+
+// A value and what follows it after " ~ ": each part rounded to `digits`.
+inline void expect_approximation(const Value &value, const std::string &text,
+                                 int digits, const std::string &line) {
+  if (!starts_with(text, "") || text.empty())
+    return;
+  if (text.back() != 'i') {
+    expect(rounds_to(value, text, digits), "a value not rounded once: " + line);
+    return;
+  }
+  // "R - Ii" or "R + Ii", with -R and I as written.
+  const std::size_t at = text.find(" ", 1);
+  if (at == std::string::npos)
+    return expect(false, "no imaginary part: " + line);
+  const std::string real = text.substr(0, at);
+  const bool minus = text[at + 1] == '-';
+  const std::string imaginary = text.substr(at + 3, text.size() - at - 4);
+  expect(rounds_to(real_part(value), real, digits),
+         "a real part not rounded once: " + line);
+  const Value im = imaginary_part(value);
+  expect(rounds_to(minus ? -im : im, imaginary, digits),
+         "an imaginary part not rounded once: " + line);
+}
+
+// "E ~ A": E's value, checked against A.
+inline Value value_with_approximation(const std::string &text, int digits,
+                                      const std::string &line) {
+  const std::vector<std::string> parts = split(text, " ~ ");
+  const Polynomial p = read(parts[0]);
+  expect(is_constant(p), "a value with x: " + line);
+  const Value v = constant_value(p);
+  if (parts.size() > 1)
+    expect_approximation(v, parts[1], digits, line);
+  return v;
+}
+
+// The equation "L = R" (an operation after "|" left out) as L - R.
+inline Polynomial equation_of(const std::string &text) {
+  const std::string equation = text.substr(0, text.find(" | "));
+  const std::vector<std::string> sides = split(equation, " = ");
+  expect(sides.size() == 2, "no equation: " + text);
+  return read(sides[0]) - read(sides.size() > 1 ? sides[1] : "0");
+}
+
+// Every line of one solution, read back.
+inline void check_solution(const std::vector<std::string> &lines,
+                           const mpq_class &ta, const mpq_class &tb,
+                           const mpq_class &tc, const std::string &answer,
+                           int digits) {
+  const Polynomial typed = trimmed({rational(tc), rational(tb), rational(ta)});
+  Polynomial previous = typed, solved;
+  mpz_class A, B, C;
+  Value delta;
+  bool delta_known = false, answered = false;
+  // After an operation ("| *3", "| :2") the next equation is exactly the
+  // one it gives.
+  bool after_operation = false;
+  for (const std::string &line : lines) {
+    if (line.empty())
+      continue;
+    const bool operation_before = after_operation;
+    after_operation = false;
+    if (starts_with(line, "Rownanie: ")) {
+      previous = equation_of(line.substr(10));
+      expect(equal(previous, typed), line);
+    } else if (line.find(" | *") != std::string::npos ||
+               line.find(" | :") != std::string::npos) {
+      // An operation, then the equation it gives (or, for x^2 alone, the
+      // equation of the method).
+      const Polynomial here = equation_of(line);
+      expect(multiple_of(here, typed), line);
+      if (operation_before) {
+        expect(equal(here, previous), line);
+      }
+      const std::string operation = line.substr(line.find(" | ") + 3);
+      const mpq_class by =
+          rational_part(constant_value(read(operation.substr(1))));
+      previous = operation[0] == '*' ? here * constant(rational(by))
+                                     : here * constant(rational(1 / by));
+      after_operation = true;
+    } else if (starts_with(line, "a = ")) {
+      const std::vector<std::string> parts = split(line, ", ");
+      A = mpz_class(parts[0].substr(4), 10);
+      B = mpz_class(parts[1].substr(4), 10);
+      C = mpz_class(parts[2].substr(4), 10);
+      mpz_class common = gcd(gcd(A, B), C);
+      expect(common == 1, line);
+      solved = trimmed({rational(C), rational(B), rational(A)});
+      expect(multiple_of(solved, typed, true), line);
+    } else if (starts_with(line, "delta = b^2 - 4ac = ")) {
+      const std::vector<std::string> sides = split(line.substr(20), " = ");
+      delta = rational(mpq_class(B * B - 4 * A * C));
+      delta_known = true;
+      for (const std::string &side : sides)
+        expect(equal(read(side), constant(delta)), line);
+    } else if (starts_with(line, "delta > 0") ||
+               starts_with(line, "delta = 0") ||
+               starts_with(line, "delta < 0")) {
+      expect(delta_known, line);
+      const int s = sign(delta);
+      expect((line[6] == '>' ? 1 : line[6] == '<' ? -1 : 0) == s, line);
+    } else if (starts_with(line, "delta = ")) { // delta = D = Ni^2
+      for (const std::string &side : split(line.substr(8), " = "))
+        expect(equal(read(side), constant(delta)), line);
+    } else if (starts_with(line, "sqrt(delta) = ")) {
+      const std::vector<std::string> sides = split(line.substr(14), " = ");
+      for (const std::string &side : sides) {
+        const Value v = constant_value(read(side));
+        expect(equal(constant(v * v), constant(delta)), line);
+        expect(equal(read(side), read(sides[0])), line);
+      }
+    } else if (starts_with(line, "x1 = (-b - sqrt(delta))/(2a) = ") ||
+               starts_with(line, "x2 = (-b + sqrt(delta))/(2a) = ")) {
+      const int s = line[1] == '1' ? -1 : 1;
+      const Value root_of_delta = square_root(delta);
+      const Value exact =
+          (rational(mpq_class(-B)) + (s < 0 ? -root_of_delta : root_of_delta)) *
+          rational(mpq_class(1, 2) / mpq_class(A));
+      for (const std::string &side : split(line.substr(31), " = ")) {
+        const Value v = value_with_approximation(side, digits, line);
+        expect(equal(constant(v), constant(exact)), line);
+      }
+    } else if (starts_with(line, "x0 = -b/(2a) = ")) {
+      const Value exact = rational(mpq_class(-B) / (2 * mpq_class(A)));
+      for (const std::string &side : split(line.substr(15), " = "))
+        expect(equal(constant(value_with_approximation(side, digits, line)),
+                     constant(exact)),
+               line);
+    } else if (starts_with(line, "Kwadrat liczby rzeczywistej")) {
+      expect(sgn(-C * A) < 0, line);
+    } else if (starts_with(line, "Odpowiedz: ")) {
+      expect(line.substr(11) == answer, line + " against " + answer);
+      answered = true;
+    } else if (starts_with(line, "Wierzcholek paraboli: W = (p, q), p = ")) {
+      const std::vector<std::string> halves = split(line, ", q = ");
+      if (halves.size() != 2)
+        return expect(false, line);
+      const std::vector<std::string> ps = split(halves[0], " = ");
+      const std::vector<std::string> qs = split(halves[1], " = ");
+      const mpq_class p = rational_part(constant_value(read(ps.back())));
+      const mpq_class q = rational_part(constant_value(read(qs.back())));
+      expect(p == -tb / (2 * ta), line);
+      expect(q == ta * p * p + tb * p + tc, line); // W on the parabola
+    } else if (starts_with(line, "Postac kanoniczna: y = ")) {
+      expect(equal(read(line.substr(23)), typed), line);
+    } else if (starts_with(line, "Postac iloczynowa: ")) {
+      const std::string form = line.substr(19);
+      if (form == "nie istnieje, bo delta < 0")
+        expect(tb * tb - 4 * ta * tc < 0, line);
+      else
+        expect(equal(read(form.substr(4)), typed), line);
+    } else if (line.find(" v ") != std::string::npos) {
+      // Alternatives: the product of their equations is the equation's.
+      Polynomial product = constant(rational(1));
+      for (const std::string &part : split(line, " v ")) {
+        const std::vector<std::string> sides = split(part, " ~ ");
+        product = product * equation_of(sides[0]);
+        if (sides.size() > 1) {
+          const Polynomial side = read(split(sides[0], " = ")[1]);
+          expect_approximation(constant_value(side), sides[1], digits, line);
+        }
+      }
+      expect(multiple_of(product, solved), line);
+    } else if (line.find(" = ") != std::string::npos) {
+      // An equation of the method: the one solved, or for a double root
+      // of 0, x = 0 whose square it is.
+      const Polynomial p = equation_of(line);
+      const Polynomial &own = solved.empty() ? typed : solved;
+      expect(multiple_of(p, own) || multiple_of(p * p, own), line);
+      if (operation_before)
+        expect(equal(p, previous), line);
+    } else {
+      expect(false, "a line the reader does not know: " + line);
+    }
+  }
+  expect(answered, "no answer line");
+}
+
+} // namespace solution_reader

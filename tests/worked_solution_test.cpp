@@ -1,0 +1,405 @@
+// --steps: whole solutions as transcripts, byte for byte, in the dialogue,
+// the arguments and the batch; and on generated equations of every form,
+// every equality a solution writes, read back and evaluated exactly by an
+// evaluator of the test's own (GMP's rationals with square roots), every
+// value after " ~ " the exact one correctly rounded, the answer line the
+// one --exact writes, and the parabola's forms expanded back to the
+// coefficients as typed.
+
+#include "child_process.h"
+#include "solution_reader.h"
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+#include <gmpxx.h>
+
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using solution_reader::split;
+using solution_reader::starts_with;
+
+// ---- Transcripts.
+
+struct Transcript {
+  std::string name;
+  std::vector<std::string> arguments;
+  std::string input, out;
+};
+
+void PrintTo(const Transcript &t, std::ostream *os) { *os << t.name; }
+
+const std::string two_roots =
+    "Rownanie: x^2 - 3x + 2 = 0\n"
+    "a = 1, b = -3, c = 2\n"
+    "\n"
+    "delta = b^2 - 4ac = (-3)^2 - 4*1*2 = 9 - 8 = 1\n"
+    "delta > 0, wiec rownanie ma dwa rozwiazania.\n"
+    "sqrt(delta) = sqrt(1) = 1\n"
+    "x1 = (-b - sqrt(delta))/(2a) = (3 - 1)/(2*1) = 2/2 = 1\n"
+    "x2 = (-b + sqrt(delta))/(2a) = (3 + 1)/(2*1) = 4/2 = 2\n"
+    "\n"
+    "Odpowiedz: x1 = 1 v x2 = 2\n"
+    "\n"
+    "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = -delta/(4a) = "
+    "-0.25\n"
+    "Postac kanoniczna: y = (x - 1.5)^2 - 0.25\n"
+    "Postac iloczynowa: y = (x - 1)(x - 2)\n";
+
+const std::vector<Transcript> transcripts = {
+    {"arguments", {"--steps", "1", "-3", "2"}, "", two_roots},
+    {"dialogue", {"--steps"}, "1 -3 2\n", opening + "b=c=" + two_roots},
+    {"exact_steps_is_steps",
+     {"--exact", "--steps", "1", "-3", "2"},
+     "",
+     two_roots},
+    {"batch_with_a_refusal_and_an_error",
+     {"--steps", "--batch"},
+     "1 -3 2\n0 1 1\n\n2 5 x\n",
+     two_roots + "\n" + not_quadratic +
+         "\n\nblad: wspolczynnik c nie jest liczba\n\n"},
+    {"irrational_roots_scaled",
+     {"--steps", "4", "2", "-4"},
+     "",
+     "Rownanie: 4x^2 + 2x - 4 = 0\n"
+     "4x^2 + 2x - 4 = 0 | :2\n"
+     "2x^2 + x - 2 = 0\n"
+     "a = 2, b = 1, c = -2\n"
+     "\n"
+     "delta = b^2 - 4ac = 1^2 - 4*2*(-2) = 1 + 16 = 17\n"
+     "delta > 0, wiec rownanie ma dwa rozwiazania.\n"
+     "sqrt(delta) = sqrt(17)\n"
+     "x1 = (-b - sqrt(delta))/(2a) = (-1 - sqrt(17))/(2*2) = "
+     "(-1 - sqrt(17))/4 ~ -1.28078\n"
+     "x2 = (-b + sqrt(delta))/(2a) = (-1 + sqrt(17))/(2*2) = "
+     "(-1 + sqrt(17))/4 ~ 0.780776\n"
+     "\n"
+     "Odpowiedz: x1 = (-1 - sqrt(17))/4 ~ -1.28078 v x2 = (-1 + sqrt(17))/4 "
+     "~ 0.780776\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -0.25, q = "
+     "-(b^2 - 4ac)/(4a) = -4.25\n"
+     "Postac kanoniczna: y = 4(x + 0.25)^2 - 4.25\n"
+     "Postac iloczynowa: y = 4(x - (-1 - sqrt(17))/4)(x - (-1 + "
+     "sqrt(17))/4)\n"},
+    {"square_factor_cancelled",
+     {"--steps", "1", "-10000", "1"},
+     "",
+     "Rownanie: x^2 - 10000x + 1 = 0\n"
+     "a = 1, b = -10000, c = 1\n"
+     "\n"
+     "delta = b^2 - 4ac = (-10000)^2 - 4*1*1 = 100000000 - 4 = 99999996\n"
+     "delta > 0, wiec rownanie ma dwa rozwiazania.\n"
+     "sqrt(delta) = sqrt(99999996) = sqrt(4*24999999) = 2*sqrt(24999999)\n"
+     "x1 = (-b - sqrt(delta))/(2a) = (10000 - 2*sqrt(24999999))/(2*1) = "
+     "(10000 - 2*sqrt(24999999))/2 = 5000 - sqrt(24999999) ~ 0.0001\n"
+     "x2 = (-b + sqrt(delta))/(2a) = (10000 + 2*sqrt(24999999))/(2*1) = "
+     "(10000 + 2*sqrt(24999999))/2 = 5000 + sqrt(24999999) ~ 10000\n"
+     "\n"
+     "Odpowiedz: x1 = 5000 - sqrt(24999999) ~ 0.0001 v x2 = 5000 + "
+     "sqrt(24999999) ~ 10000\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 5000, q = "
+     "-delta/(4a) = -24999999\n"
+     "Postac kanoniczna: y = (x - 5000)^2 - 24999999\n"
+     "Postac iloczynowa: y = (x - (5000 - sqrt(24999999)))(x - (5000 + "
+     "sqrt(24999999)))\n"},
+    {"double_root",
+     {"--steps", "1", "2", "1"},
+     "",
+     "Rownanie: x^2 + 2x + 1 = 0\n"
+     "a = 1, b = 2, c = 1\n"
+     "\n"
+     "delta = b^2 - 4ac = 2^2 - 4*1*1 = 4 - 4 = 0\n"
+     "delta = 0, wiec rownanie ma jedno rozwiazanie (pierwiastek "
+     "podwojny).\n"
+     "x0 = -b/(2a) = -2/(2*1) = -2/2 = -1\n"
+     "\n"
+     "Odpowiedz: x = -1\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -1, q = -delta/(4a) = "
+     "0\n"
+     "Postac kanoniczna: y = (x + 1)^2\n"
+     "Postac iloczynowa: y = (x + 1)^2\n"},
+    {"no_real_root",
+     {"--steps", "1", "1", "1"},
+     "",
+     "Rownanie: x^2 + x + 1 = 0\n"
+     "a = 1, b = 1, c = 1\n"
+     "\n"
+     "delta = b^2 - 4ac = 1^2 - 4*1*1 = 1 - 4 = -3\n"
+     "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n"
+     "\n"
+     "Odpowiedz: brak rozwiazan\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -0.5, q = -delta/(4a) "
+     "= 0.75\n"
+     "Postac kanoniczna: y = (x + 0.5)^2 + 0.75\n"
+     "Postac iloczynowa: nie istnieje, bo delta < 0\n"},
+    {"complex_roots",
+     {"--steps", "--complex", "1", "1", "1"},
+     "",
+     "Rownanie: x^2 + x + 1 = 0\n"
+     "a = 1, b = 1, c = 1\n"
+     "\n"
+     "delta = b^2 - 4ac = 1^2 - 4*1*1 = 1 - 4 = -3\n"
+     "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n"
+     "delta = -3 = 3i^2\n"
+     "sqrt(delta) = sqrt(3i^2) = i*sqrt(3)\n"
+     "x1 = (-b - sqrt(delta))/(2a) = (-1 - i*sqrt(3))/(2*1) = "
+     "(-1 - i*sqrt(3))/2 ~ -0.5 - 0.866025i\n"
+     "x2 = (-b + sqrt(delta))/(2a) = (-1 + i*sqrt(3))/(2*1) = "
+     "(-1 + i*sqrt(3))/2 ~ -0.5 + 0.866025i\n"
+     "\n"
+     "Odpowiedz: x1 = (-1 - i*sqrt(3))/2 ~ -0.5 - 0.866025i v x2 = "
+     "(-1 + i*sqrt(3))/2 ~ -0.5 + 0.866025i\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -0.5, q = -delta/(4a) "
+     "= 0.75\n"
+     "Postac kanoniczna: y = (x + 0.5)^2 + 0.75\n"
+     "Postac iloczynowa: nie istnieje, bo delta < 0\n"},
+    {"negative_a_kept",
+     {"--steps", "-1", "3", "-2"},
+     "",
+     "Rownanie: -x^2 + 3x - 2 = 0\n"
+     "a = -1, b = 3, c = -2\n"
+     "\n"
+     "delta = b^2 - 4ac = 3^2 - 4*(-1)*(-2) = 9 - 8 = 1\n"
+     "delta > 0, wiec rownanie ma dwa rozwiazania.\n"
+     "sqrt(delta) = sqrt(1) = 1\n"
+     "x1 = (-b - sqrt(delta))/(2a) = (-3 - 1)/(2*(-1)) = -4/(-2) = 2\n"
+     "x2 = (-b + sqrt(delta))/(2a) = (-3 + 1)/(2*(-1)) = -2/(-2) = 1\n"
+     "\n"
+     "Odpowiedz: x1 = 2 v x2 = 1\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = -delta/(4a) = "
+     "0.25\n"
+     "Postac kanoniczna: y = -(x - 1.5)^2 + 0.25\n"
+     "Postac iloczynowa: y = -(x - 2)(x - 1)\n"},
+    {"square_alone",
+     {"--steps", "2", "0", "-5"},
+     "",
+     "Rownanie: 2x^2 - 5 = 0\n"
+     "a = 2, b = 0, c = -5\n"
+     "\n"
+     "2x^2 = 5 | :2\n"
+     "x^2 = 2.5\n"
+     "x = -sqrt(2.5) v x = sqrt(2.5)\n"
+     "x = -sqrt(10)/2 ~ -1.58114 v x = sqrt(10)/2 ~ 1.58114\n"
+     "\n"
+     "Odpowiedz: x1 = -sqrt(10)/2 ~ -1.58114 v x2 = sqrt(10)/2 ~ 1.58114\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 0, q = -delta/(4a) = "
+     "-5\n"
+     "Postac kanoniczna: y = 2x^2 - 5\n"
+     "Postac iloczynowa: y = 2(x + sqrt(10)/2)(x - sqrt(10)/2)\n"},
+    {"square_alone_negative",
+     {"--steps", "2", "0", "5"},
+     "",
+     "Rownanie: 2x^2 + 5 = 0\n"
+     "a = 2, b = 0, c = 5\n"
+     "\n"
+     "2x^2 = -5 | :2\n"
+     "x^2 = -2.5\n"
+     "Kwadrat liczby rzeczywistej nie jest ujemny, wiec rownanie nie ma "
+     "rozwiazan rzeczywistych.\n"
+     "\n"
+     "Odpowiedz: brak rozwiazan\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 0, q = -delta/(4a) = "
+     "5\n"
+     "Postac kanoniczna: y = 2x^2 + 5\n"
+     "Postac iloczynowa: nie istnieje, bo delta < 0\n"},
+    {"x_taken_out",
+     {"--steps", "2", "5", "0"},
+     "",
+     "Rownanie: 2x^2 + 5x = 0\n"
+     "a = 2, b = 5, c = 0\n"
+     "\n"
+     "x(2x + 5) = 0\n"
+     "x = 0 v 2x + 5 = 0\n"
+     "x = 0 v x = -2.5\n"
+     "\n"
+     "Odpowiedz: x1 = -2.5 v x2 = 0\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -1.25, q = "
+     "-delta/(4a) = -3.125\n"
+     "Postac kanoniczna: y = 2(x + 1.25)^2 - 3.125\n"
+     "Postac iloczynowa: y = 2x(x + 2.5)\n"},
+    {"fractions_scaled",
+     {"--steps", "1/3", "-1", "2/3"},
+     "",
+     "Rownanie: (1/3)x^2 - x + 2/3 = 0\n"
+     "(1/3)x^2 - x + 2/3 = 0 | *3\n"
+     "x^2 - 3x + 2 = 0\n"
+     "a = 1, b = -3, c = 2\n"
+     "\n"
+     "delta = b^2 - 4ac = (-3)^2 - 4*1*2 = 9 - 8 = 1\n"
+     "delta > 0, wiec rownanie ma dwa rozwiazania.\n"
+     "sqrt(delta) = sqrt(1) = 1\n"
+     "x1 = (-b - sqrt(delta))/(2a) = (3 - 1)/(2*1) = 2/2 = 1\n"
+     "x2 = (-b + sqrt(delta))/(2a) = (3 + 1)/(2*1) = 4/2 = 2\n"
+     "\n"
+     "Odpowiedz: x1 = 1 v x2 = 2\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = "
+     "-(b^2 - 4ac)/(4a) = -1/12\n"
+     "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 1/12\n"
+     "Postac iloczynowa: y = (1/3)(x - 1)(x - 2)\n"},
+};
+
+class StepsTranscript : public testing::TestWithParam<Transcript> {};
+
+TEST_P(StepsTranscript, WritesExactBytes) {
+  const Transcript &t = GetParam();
+  const Outcome outcome =
+      run_quadratic(t.input, {}, Stdout::captured, t.arguments);
+  EXPECT_EQ(outcome.out, t.out);
+  EXPECT_EQ(outcome.exit_status, t.name.find("error") != std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepsTranscript, testing::ValuesIn(transcripts),
+                         [](const testing::TestParamInfo<Transcript> &info) {
+                           return info.param.name;
+                         });
+
+// ---- The generated equations.
+
+struct Typed {
+  std::string text; // as typed
+  mpq_class value;
+};
+
+// A coefficient typed as an integer, a decimal or a fraction.
+Typed coefficient(std::mt19937_64 &random, bool may_be_zero) {
+  for (;;) {
+    const int kind = static_cast<int>(random() % 3);
+    const long numerator = static_cast<long>(random() % 41) - 20;
+    if (numerator == 0 && !may_be_zero)
+      continue;
+    if (kind == 0)
+      return {std::to_string(numerator), numerator};
+    if (kind == 1) {
+      const long tenths = static_cast<long>(random() % 301) - 150;
+      if (tenths == 0 && !may_be_zero)
+        continue;
+      std::string text = std::to_string(std::labs(tenths) / 10) + "." +
+                         std::to_string(std::labs(tenths) % 10);
+      mpq_class value(tenths, 10);
+      value.canonicalize();
+      return {(tenths < 0 ? "-" : "") + text, value};
+    }
+    const long denominator = 1 + static_cast<long>(random() % 12);
+    mpq_class value(numerator, denominator);
+    value.canonicalize();
+    return {std::to_string(numerator) + "/" + std::to_string(denominator),
+            value};
+  }
+}
+
+struct Equation {
+  Typed a, b, c;
+};
+
+// Of every form: complete, without b, without c, with neither; roots
+// rational by construction, square factors under the root, negative a.
+std::vector<Equation> generated(int count) {
+  std::mt19937_64 random{20261217};
+  std::vector<Equation> all;
+  for (int i = 0; i < count; ++i) {
+    Equation e{coefficient(random, false), coefficient(random, true),
+               coefficient(random, true)};
+    switch (i % 6) {
+    case 1:
+      e.b = {"0", 0};
+      break;
+    case 2:
+      e.c = {"0", 0};
+      break;
+    case 3:
+      e.b = e.c = {"0", 0};
+      break;
+    case 4: { // a(x - r)(x - s), typed as integers
+      const long r = static_cast<long>(random() % 21) - 10,
+                 s = static_cast<long>(random() % 21) - 10;
+      const long a = static_cast<long>(random() % 9) - 4;
+      if (a == 0)
+        break;
+      e.a = {std::to_string(a), a};
+      e.b = {std::to_string(-a * (r + s)), -a * (r + s)};
+      e.c = {std::to_string(a * r * s), a * r * s};
+      break;
+    }
+    case 5: { // b^2 - 4ac with a square factor
+      const long f = 2 + static_cast<long>(random() % 5);
+      e.a = {"1", 1};
+      e.b = {std::to_string(2 * f), 2 * f};
+      e.c = {std::to_string(f * f - f * f * 2), f * f - f * f * 2};
+      break;
+    }
+    }
+    all.push_back(e);
+  }
+  return all;
+}
+
+std::string batch_of(const std::vector<Equation> &equations) {
+  std::string text;
+  for (const Equation &e : equations)
+    text += e.a.text + " " + e.b.text + " " + e.c.text + "\n";
+  return text;
+}
+
+// Each equation's solution, read back line by line.
+void check_generated(bool complex, int digits) {
+  const bool emulated = std::getenv("QUADRATIC_TEST_LAUNCHER") != nullptr;
+  const std::vector<Equation> equations = generated(emulated ? 300 : 3000);
+  const std::string input = batch_of(equations);
+  std::vector<std::string> options = {"--batch", "--digits",
+                                      std::to_string(digits)};
+  if (complex)
+    options.push_back("--complex");
+  const Outcome answers = run_quadratic(input, {}, Stdout::captured, [&] {
+    std::vector<std::string> exact = options;
+    exact.push_back("--exact");
+    return exact;
+  }());
+  options.push_back("--steps");
+  const Outcome solutions = run_quadratic(input, {}, Stdout::captured, options);
+  ASSERT_EQ(solutions.exit_status, 0) << solutions.err;
+  ASSERT_EQ(answers.exit_status, 0) << answers.err;
+  const std::vector<std::string> answer_lines = split(answers.out, "\n");
+  std::vector<std::vector<std::string>> blocks;
+  for (const std::string &line : split(solutions.out, "\n")) {
+    if (starts_with(line, "Rownanie: "))
+      blocks.emplace_back();
+    if (!blocks.empty())
+      blocks.back().push_back(line);
+  }
+  ASSERT_EQ(blocks.size(), equations.size());
+  for (std::size_t i = 0; i < equations.size(); ++i) {
+    SCOPED_TRACE(equations[i].a.text + " " + equations[i].b.text + " " +
+                 equations[i].c.text);
+    solution_reader::failure.clear();
+    solution_reader::check_solution(blocks[i], equations[i].a.value,
+                                    equations[i].b.value, equations[i].c.value,
+                                    answer_lines[i], digits);
+    ASSERT_EQ(solution_reader::failure, "");
+  }
+}
+
+TEST(StepsOfGeneratedEquations, AreEqualitiesThatHold) {
+  check_generated(false, 6);
+}
+
+TEST(StepsOfGeneratedEquations, AreEqualitiesThatHoldWithComplexRoots) {
+  check_generated(true, 15);
+}
+
+} // namespace
