@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Prints what a batch of N equations costs quadratic (--batch, with
 # --accurate, with --complex, with the roots written --shortest, --hex
-# and --digits 9, and with --exact): the time per equation and the peak
-# memory,
+# and --digits 9, with --exact, and the worked solutions of --steps): the
+# time per equation and the peak memory,
 # beside yardsticks on the same file: wc -l (the floor for reading it), a
 # program of the textbook roots in float with scanf and printf, and an awk
 # one-liner that does the same. Then the same in double precision, on
@@ -102,6 +102,7 @@ row "quadratic --batch --shortest" "$build/quadratic" --batch --shortest
 row "quadratic --batch --hex" "$build/quadratic" --batch --hex
 row "quadratic --batch --digits 9" "$build/quadratic" --batch --digits 9
 row "quadratic --batch --exact" "$build/quadratic" --batch --exact
+row "quadratic --batch --steps" "$build/quadratic" --batch --steps
 row "wc -l" wc -l
 row "scanf and printf" "$build/batch_scanf_printf"
 row "awk" awk "$textbook_awk"

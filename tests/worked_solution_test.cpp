@@ -35,8 +35,8 @@ struct Transcript {
 
 void PrintTo(const Transcript &t, std::ostream *os) { *os << t.name; }
 
-const std::string two_roots =
-    "Rownanie: x^2 - 3x + 2 = 0\n"
+// x^2 - 3x + 2 = 0 solved, from its coefficients to the answer.
+const std::string working_of_two_roots =
     "a = 1, b = -3, c = 2\n"
     "\n"
     "delta = b^2 - 4ac = (-3)^2 - 4*1*2 = 9 - 8 = 1\n"
@@ -46,7 +46,10 @@ const std::string two_roots =
     "x2 = (-b + sqrt(delta))/(2a) = (3 + 1)/(2*1) = 4/2 = 2\n"
     "\n"
     "Odpowiedz: x1 = 1 v x2 = 2\n"
-    "\n"
+    "\n";
+
+const std::string two_roots =
+    "Rownanie: x^2 - 3x + 2 = 0\n" + working_of_two_roots +
     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = -delta/(4a) = "
     "-0.25\n"
     "Postac kanoniczna: y = (x - 1.5)^2 - 0.25\n"
@@ -237,21 +240,31 @@ const std::vector<Transcript> transcripts = {
      "",
      "Rownanie: (1/3)x^2 - x + 2/3 = 0\n"
      "(1/3)x^2 - x + 2/3 = 0 | *3\n"
-     "x^2 - 3x + 2 = 0\n"
-     "a = 1, b = -3, c = 2\n"
+     "x^2 - 3x + 2 = 0\n" +
+         working_of_two_roots +
+         "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = "
+         "-(b^2 - 4ac)/(4a) = -1/12\n"
+         "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 1/12\n"
+         "Postac iloczynowa: y = (1/3)(x - 1)(x - 2)\n"},
+    // Written in lowest terms, whatever the terms typed.
+    {"fractions_in_lowest_terms",
+     {"--steps", "2/6", "-4/4", "0"},
+     "",
+     "Rownanie: (1/3)x^2 - x = 0\n"
+     "(1/3)x^2 - x = 0 | *3\n"
+     "x^2 - 3x = 0\n"
+     "a = 1, b = -3, c = 0\n"
      "\n"
-     "delta = b^2 - 4ac = (-3)^2 - 4*1*2 = 9 - 8 = 1\n"
-     "delta > 0, wiec rownanie ma dwa rozwiazania.\n"
-     "sqrt(delta) = sqrt(1) = 1\n"
-     "x1 = (-b - sqrt(delta))/(2a) = (3 - 1)/(2*1) = 2/2 = 1\n"
-     "x2 = (-b + sqrt(delta))/(2a) = (3 + 1)/(2*1) = 4/2 = 2\n"
+     "x(x - 3) = 0\n"
+     "x = 0 v x - 3 = 0\n"
+     "x = 0 v x = 3\n"
      "\n"
-     "Odpowiedz: x1 = 1 v x2 = 2\n"
+     "Odpowiedz: x1 = 0 v x2 = 3\n"
      "\n"
      "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = "
-     "-(b^2 - 4ac)/(4a) = -1/12\n"
-     "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 1/12\n"
-     "Postac iloczynowa: y = (1/3)(x - 1)(x - 2)\n"},
+     "-(b^2 - 4ac)/(4a) = -0.75\n"
+     "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 0.75\n"
+     "Postac iloczynowa: y = (1/3)x(x - 3)\n"},
 };
 
 class StepsTranscript : public testing::TestWithParam<Transcript> {};

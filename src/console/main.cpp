@@ -124,13 +124,12 @@ void write_roots(roots found, bool whole_line, const number_form &form) {
 // writes, and then the parabola.
 template <class Number> void write_steps(const command_line &options) {
   if constexpr (std::is_same_v<Number, exact::rational>) {
-    const worked::typed_equation typed = {&a<Number>, &b<Number>, &c<Number>};
-    worked::write_working(typed, options);
+    worked::write_working(a<Number>, b<Number>, c<Number>, options);
     output::text("\nOdpowiedz: ");
     const roots found = solve<Number>(options);
     write_roots<Number>(found, true, options.form);
     output::text("\n");
-    worked::write_parabola(typed, found, x1<Number>, x2<Number>);
+    worked::write_parabola(found, x1<Number>, x2<Number>);
   }
 }
 

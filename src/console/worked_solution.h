@@ -18,9 +18,6 @@ using exact::integer;
 using exact::rational;
 using out = output::sink;
 
-// The coefficients as typed, where the run keeps them.
-using typed_equation = const rational *const[3];
-
 // A fraction in lowest terms, its denominator positive.
 inline rational lowest(const integer &numerator, const integer &denominator) {
   const integer common = gcd(numerator, denominator);
@@ -32,6 +29,13 @@ inline rational lowest(const integer &numerator, const integer &denominator) {
   }
   return x;
 }
+
+// The coefficients as typed, in lowest terms (1.5 is 3/2, 2/6 is 1/3),
+// and the vertex (p, q) of their parabola.
+struct typed_numbers {
+  rational a, b, c, p, q;
+};
+inline typed_numbers typed;
 
 inline void write_integer(const integer &x) { exact::write_integer<out>(x); }
 
@@ -111,23 +115,22 @@ inline scaled_equation equation;
 // Each operation at the right of the equation it applies to, as pupils
 // write it: "| *6" to clear the denominators, "| :2" to divide out a
 // common factor; then the equation it gives.
-inline void write_scaling(typed_equation &typed) {
+inline void write_scaling() {
   scaled_equation &e = equation;
-  // The denominators of the fractions in lowest terms: 1.5 is 3/2.
+  const rational *const coefficients[] = {&typed.a, &typed.b, &typed.c};
   integer common_denominator = integer::of(1);
-  for (const rational *x : typed) {
-    const integer denominator = exact::exact_quotient(
-        x->denominator, gcd(x->numerator, x->denominator));
-    common_denominator = exact::exact_quotient(
-        common_denominator * denominator, gcd(common_denominator, denominator));
-  }
+  for (const rational *x : coefficients)
+    common_denominator =
+        exact::exact_quotient(common_denominator * x->denominator,
+                              gcd(common_denominator, x->denominator));
   integer *const scaled[] = {&e.a, &e.b, &e.c};
   for (int i = 0; i < 3; ++i)
-    *scaled[i] = exact::exact_quotient(typed[i]->numerator * common_denominator,
-                                       typed[i]->denominator);
+    *scaled[i] =
+        exact::exact_quotient(coefficients[i]->numerator * common_denominator,
+                              coefficients[i]->denominator);
   e.scaled = !common_denominator.is_one();
   if (e.scaled) {
-    write_equation(*typed[0], *typed[1], *typed[2]);
+    write_equation(typed.a, typed.b, typed.c);
     out::text(" | *");
     write_integer(common_denominator);
     out::text("\n");
@@ -420,19 +423,10 @@ inline void write_leading(const rational &a) {
                 x.denominator * y.denominator);
 }
 
-// The parabola y = a*x^2 + b*x + c of the coefficients as typed, in
-// lowest terms, and its vertex.
-struct parabola_numbers {
-  rational a, b, c, p, q;
-};
-inline parabola_numbers parabola;
-
-// p = -b/(2a), and q = -(b^2 - 4ac)/(4a) = c + b*p/2.
-inline void find_vertex(typed_equation &typed) {
-  parabola_numbers &n = parabola;
-  n.a = lowest(typed[0]->numerator, typed[0]->denominator);
-  n.b = lowest(typed[1]->numerator, typed[1]->denominator);
-  n.c = lowest(typed[2]->numerator, typed[2]->denominator);
+// p = -b/(2a), and q = -(b^2 - 4ac)/(4a) = c + b*p/2, of the parabola
+// y = a*x^2 + b*x + c of the coefficients as typed.
+inline void find_vertex() {
+  typed_numbers &n = typed;
   n.p = lowest(-n.b.numerator * n.a.denominator,
                integer::of(2) * n.a.numerator * n.b.denominator);
   const rational half_b{n.b.numerator, integer::of(2) * n.b.denominator};
@@ -441,10 +435,10 @@ inline void find_vertex(typed_equation &typed) {
 
 // Its vertex, its canonical form and, where it has real roots, its product
 // form, with the roots that the answer found.
-inline void write_parabola(typed_equation &typed, roots found,
-                           const exact::root &x1, const exact::root &x2) {
-  find_vertex(typed);
-  const parabola_numbers &n = parabola;
+inline void write_parabola(roots found, const exact::root &x1,
+                           const exact::root &x2) {
+  find_vertex();
+  const typed_numbers &n = typed;
   out::text("Wierzcholek paraboli: W = (p, q), p = -b/(2a) = ");
   write_value(n.p);
   out::text(equation.scaled ? ", q = -(b^2 - 4ac)/(4a) = "
@@ -481,12 +475,16 @@ inline void write_parabola(typed_equation &typed, roots found,
 
 // Everything before the answer: the equation, scaled where it must be,
 // its coefficients, and the method its form calls for.
-inline void write_working(typed_equation &typed, const command_line &options) {
+inline void write_working(const rational &a, const rational &b,
+                          const rational &c, const command_line &options) {
   form = options.form;
+  typed.a = lowest(a.numerator, a.denominator);
+  typed.b = lowest(b.numerator, b.denominator);
+  typed.c = lowest(c.numerator, c.denominator);
   out::text("Rownanie: ");
-  write_equation(*typed[0], *typed[1], *typed[2]);
+  write_equation(typed.a, typed.b, typed.c);
   out::text("\n");
-  write_scaling(typed);
+  write_scaling();
   const scaled_equation &e = equation;
   out::text("a = ");
   write_integer(e.a);
