@@ -490,6 +490,44 @@ std::string in_last_place(double value, int significant, int step) {
   return digits + "e" + std::to_string(exponent);
 }
 
+// The C library's correctly rounded reading of a decimal in the format.
+template <class Float> Float c_library_read(const std::string &number);
+template <> float c_library_read<float>(const std::string &number) {
+  return std::strtof(number.c_str(), nullptr);
+}
+template <> double c_library_read<double>(const std::string &number) {
+  return std::strtod(number.c_str(), nullptr);
+}
+
+// Each of `numbers` read as the C library reads it, to the same bits and
+// out of range where it gives an infinity: from standard input, which
+// holds `text` (the numbers in order), and, as arguments are read, from
+// memory and a byte at a time, by one grammar; then the input's end.
+template <class Float>
+void expect_read_as_the_c_library(const std::vector<std::string> &numbers,
+                                  const std::string &text) {
+  read_from(text);
+  for (const std::string &number : numbers) {
+    Float value = 1, from_memory = 1, by_bytes = 1;
+    const reading result = read_number(value);
+    ASSERT_EQ(number_from_text(number.c_str(), from_memory), result) << number;
+    byte_at_a_time bytes{number.data(), number.data() + number.size()};
+    ASSERT_EQ(scan_number<grammar::decimal>(bytes, by_bytes), result) << number;
+    ASSERT_EQ(bytes.next, bytes.end) << number;
+    ASSERT_EQ(bits_of(by_bytes), bits_of(value)) << number;
+    const Float expected = c_library_read<Float>(number);
+    if (std::isinf(expected)) {
+      ASSERT_EQ(result, reading::out_of_range) << number;
+    } else {
+      ASSERT_EQ(result, reading::number) << number;
+      ASSERT_EQ(bits_of(value), bits_of(expected)) << number;
+      ASSERT_EQ(bits_of(from_memory), bits_of(expected)) << number;
+    }
+  }
+  Float value;
+  EXPECT_EQ(read_number(value), reading::end_of_input);
+}
+
 // A midpoint between two values of a format, written out in full
 // (d.ddd...e-N), and its two sides: the same with a nonzero digit `zeros`
 // places beyond its last, and one unit below it in a last place of
@@ -565,27 +603,7 @@ TEST(NumberReader, RoundsAsStrtofDoes) {
   std::string text;
   for (std::size_t i = 0; i < numbers.size(); ++i)
     text += numbers[i] + (i % 3 == 0 ? "\n" : " ");
-  read_from(text);
-  for (const std::string &number : numbers) {
-    // From standard input and, for arguments, from memory: one grammar.
-    float value = 1, from_memory = 1, by_bytes = 1;
-    const reading result = read_number(value);
-    ASSERT_EQ(number_from_text(number.c_str(), from_memory), result) << number;
-    byte_at_a_time bytes{number.data(), number.data() + number.size()};
-    ASSERT_EQ(scan_number<grammar::decimal>(bytes, by_bytes), result) << number;
-    ASSERT_EQ(bytes.next, bytes.end) << number;
-    ASSERT_EQ(bits_of(by_bytes), bits_of(value)) << number;
-    const float expected = std::strtof(number.c_str(), nullptr);
-    if (std::isinf(expected)) {
-      ASSERT_EQ(result, reading::out_of_range) << number;
-    } else {
-      ASSERT_EQ(result, reading::number) << number;
-      ASSERT_EQ(bits_of(value), bits_of(expected)) << number;
-      ASSERT_EQ(bits_of(from_memory), bits_of(expected)) << number;
-    }
-  }
-  float value;
-  EXPECT_EQ(read_number(value), reading::end_of_input);
+  expect_read_as_the_c_library<float>(numbers, text);
 }
 
 // A double as printf's %a writes it, exactly.
@@ -748,24 +766,7 @@ TEST(NumberReader, DoublesRoundAsStrtodDoes) {
   std::string text;
   for (const std::string &number : numbers)
     text += number + "\n";
-  read_from(text);
-  for (const std::string &number : numbers) {
-    double value = 1, from_memory = 1, by_bytes = 1;
-    const reading result = read_number(value);
-    ASSERT_EQ(number_from_text(number.c_str(), from_memory), result) << number;
-    byte_at_a_time bytes{number.data(), number.data() + number.size()};
-    ASSERT_EQ(scan_number<grammar::decimal>(bytes, by_bytes), result) << number;
-    const double expected = std::strtod(number.c_str(), nullptr);
-    if (std::isinf(expected)) {
-      ASSERT_EQ(result, reading::out_of_range) << number;
-    } else {
-      ASSERT_EQ(result, reading::number) << number;
-      ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << number;
-      ASSERT_EQ(std::memcmp(&from_memory, &expected, sizeof value), 0)
-          << number;
-      ASSERT_EQ(std::memcmp(&by_bytes, &expected, sizeof value), 0) << number;
-    }
-  }
+  expect_read_as_the_c_library<double>(numbers, text);
 }
 
 // Hexadecimal constants read as doubles: every double written out,
