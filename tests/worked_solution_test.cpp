@@ -14,6 +14,7 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -369,6 +370,12 @@ std::string batch_of(const std::vector<Equation> &equations) {
   return text;
 }
 
+mpz_class pow_of_ten(unsigned long exponent) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+  return power;
+}
+
 // Each equation's solution, read back line by line.
 void check_generated(bool complex, int digits) {
   const bool emulated = std::getenv("QUADRATIC_TEST_LAUNCHER") != nullptr;
@@ -404,6 +411,40 @@ void check_generated(bool complex, int digits) {
                                     equations[i].b.value, equations[i].c.value,
                                     answer_lines[i], digits);
     ASSERT_EQ(solution_reader::failure, "");
+  }
+}
+
+// Coefficients at the limits of what is read exactly: 100 digits, the
+// first of a weight near 10^-1000 or 10^1000, as fractions of such. The
+// solutions are long, and hold.
+TEST(StepsOfGeneratedEquations, HoldAtTheLimits) {
+  const std::string nines(100, '9'), sevens(100, '7');
+  const std::string large = nines + "e900/" + sevens + "e-1099";
+  const std::string small = sevens + "e-1099/" + nines + "e900";
+  const mpq_class large_value = mpq_class(mpz_class(nines) * pow_of_ten(900)) /
+                                mpq_class(mpz_class(sevens), pow_of_ten(1099));
+  for (const auto &[a, b, c] :
+       {std::array<std::string, 3>{large, small, "-" + large},
+        std::array<std::string, 3>{small, large, small},
+        std::array<std::string, 3>{large, "0", large},
+        std::array<std::string, 3>{small, large, "0"}}) {
+    SCOPED_TRACE(a + " " + b + " " + c);
+    const auto value = [&](const std::string &text) {
+      return text == "0"     ? mpq_class(0)
+             : text == large ? large_value
+             : text == small ? mpq_class(1 / large_value)
+                             : mpq_class(-large_value);
+    };
+    const Outcome solution = run_quadratic(
+        "", {}, Stdout::captured, {"--steps", "--complex", "--", a, b, c});
+    const Outcome answer = run_quadratic(
+        "", {}, Stdout::captured, {"--exact", "--complex", "--", a, b, c});
+    ASSERT_EQ(solution.exit_status, 0) << solution.err;
+    solution_reader::failure.clear();
+    solution_reader::check_solution(
+        split(solution.out, "\n"), value(a), value(b), value(c),
+        answer.out.substr(0, answer.out.size() - 1), 6);
+    EXPECT_EQ(solution_reader::failure, "");
   }
 }
 
