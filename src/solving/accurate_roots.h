@@ -454,16 +454,18 @@ inline roots solve(float a, float b, float c, float &x1, float &x2,
   return solve_as(proposed_in_double{}, a, b, c, x1, x2, complex);
 }
 
-// A double's roots: proposed in the extended format where that is the x87
-// unit's, which is faster there than double-double; elsewhere in
-// double-double, its products found the way `Products` names, wherever
-// its range holds, which is faster than the program's own extended type.
+// A double's roots proposed in the extended format; out of line, as a
+// library that proposes in double-double takes it only beyond that range.
 [[gnu::noinline]] inline roots solve_in_extended(double a, double b, double c,
                                                  double &x1, double &x2,
                                                  bool complex) {
   return solve_as(proposed_in_extended{}, a, b, c, x1, x2, complex);
 }
 
+// A double's roots: proposed in the extended format where that is the x87
+// unit's, which is faster there than double-double; elsewhere in
+// double-double, its products found the way `Products` names, wherever
+// its range holds, which is faster than the program's own extended type.
 template <class Products>
 roots solve_with(double a, double b, double c, double &x1, double &x2,
                  bool complex) {
