@@ -56,6 +56,19 @@ const std::string two_roots =
     "Postac kanoniczna: y = (x - 1.5)^2 - 0.25\n"
     "Postac iloczynowa: y = (x - 1)(x - 2)\n";
 
+// x^2 + x + 1 = 0, up to the sign of delta, and its parabola.
+const std::string no_real_root_delta =
+    "Rownanie: x^2 + x + 1 = 0\n"
+    "a = 1, b = 1, c = 1\n"
+    "\n"
+    "delta = b^2 - 4ac = 1^2 - 4*1*1 = 1 - 4 = -3\n"
+    "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n";
+const std::string no_real_root_parabola =
+    "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -0.5, q = -delta/(4a) = "
+    "0.75\n"
+    "Postac kanoniczna: y = (x + 0.5)^2 + 0.75\n"
+    "Postac iloczynowa: nie istnieje, bo delta < 0\n";
+
 const std::vector<Transcript> transcripts = {
     {"arguments", {"--steps", "1", "-3", "2"}, "", two_roots},
     {"dialogue", {"--steps"}, "1 -3 2\n", opening + "b=c=" + two_roots},
@@ -134,40 +147,23 @@ const std::vector<Transcript> transcripts = {
     {"no_real_root",
      {"--steps", "1", "1", "1"},
      "",
-     "Rownanie: x^2 + x + 1 = 0\n"
-     "a = 1, b = 1, c = 1\n"
-     "\n"
-     "delta = b^2 - 4ac = 1^2 - 4*1*1 = 1 - 4 = -3\n"
-     "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n"
-     "\n"
-     "Odpowiedz: brak rozwiazan\n"
-     "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -0.5, q = -delta/(4a) "
-     "= 0.75\n"
-     "Postac kanoniczna: y = (x + 0.5)^2 + 0.75\n"
-     "Postac iloczynowa: nie istnieje, bo delta < 0\n"},
+     no_real_root_delta + "\nOdpowiedz: brak rozwiazan\n\n" +
+         no_real_root_parabola},
     {"complex_roots",
      {"--steps", "--complex", "1", "1", "1"},
      "",
-     "Rownanie: x^2 + x + 1 = 0\n"
-     "a = 1, b = 1, c = 1\n"
-     "\n"
-     "delta = b^2 - 4ac = 1^2 - 4*1*1 = 1 - 4 = -3\n"
-     "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n"
-     "delta = -3 = 3i^2\n"
-     "sqrt(delta) = sqrt(3i^2) = i*sqrt(3)\n"
-     "x1 = (-b - sqrt(delta))/(2a) = (-1 - i*sqrt(3))/(2*1) = "
-     "(-1 - i*sqrt(3))/2 ~ -0.5 - 0.866025i\n"
-     "x2 = (-b + sqrt(delta))/(2a) = (-1 + i*sqrt(3))/(2*1) = "
-     "(-1 + i*sqrt(3))/2 ~ -0.5 + 0.866025i\n"
-     "\n"
-     "Odpowiedz: x1 = (-1 - i*sqrt(3))/2 ~ -0.5 - 0.866025i v x2 = "
-     "(-1 + i*sqrt(3))/2 ~ -0.5 + 0.866025i\n"
-     "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -0.5, q = -delta/(4a) "
-     "= 0.75\n"
-     "Postac kanoniczna: y = (x + 0.5)^2 + 0.75\n"
-     "Postac iloczynowa: nie istnieje, bo delta < 0\n"},
+     no_real_root_delta +
+         "delta = -3 = 3i^2\n"
+         "sqrt(delta) = sqrt(3i^2) = i*sqrt(3)\n"
+         "x1 = (-b - sqrt(delta))/(2a) = (-1 - i*sqrt(3))/(2*1) = "
+         "(-1 - i*sqrt(3))/2 ~ -0.5 - 0.866025i\n"
+         "x2 = (-b + sqrt(delta))/(2a) = (-1 + i*sqrt(3))/(2*1) = "
+         "(-1 + i*sqrt(3))/2 ~ -0.5 + 0.866025i\n"
+         "\n"
+         "Odpowiedz: x1 = (-1 - i*sqrt(3))/2 ~ -0.5 - 0.866025i v x2 = "
+         "(-1 + i*sqrt(3))/2 ~ -0.5 + 0.866025i\n"
+         "\n" +
+         no_real_root_parabola},
     {"negative_a_kept",
      {"--steps", "-1", "3", "-2"},
      "",
