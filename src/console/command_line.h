@@ -18,7 +18,9 @@
 struct command_line {
   bool accurate = false, complex = false, batch = false;
   bool in_double = false, exact = false, steps = false;
-  bool help = false, version = false;
+  bool plot = false, help = false, version = false;
+  const char *svg_file = nullptr; // --svg FILE; "-" for standard output
+  bool picture_alone = false;     // --svg -: the document is the answer
   number_form form;
   const char *form_option = nullptr; // the option that chose the form
   const char *coefficients[3] = {};
@@ -84,6 +86,15 @@ inline command_line read_command_line(int argc, char **argv) {
     digits = count;
     choose_form("--digits", {number_form::style::digits, 6});
   };
+  // The file of --svg, named once.
+  const auto choose_svg = [&](const char *file) {
+    if (file == nullptr || file[0] == '\0')
+      refuse("blad: --svg wymaga nazwy pliku (zobacz: quadratic --help)");
+    else if (options.svg_file != nullptr)
+      refuse("blad: argument \"--svg\" podany dwa razy "
+             "(zobacz: quadratic --help)");
+    options.svg_file = file;
+  };
   // --help and --version stand alone.
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
     if (std::strcmp(argv[i], "--help") == 0 ||
@@ -106,6 +117,7 @@ inline command_line read_command_line(int argc, char **argv) {
                    : std::strcmp(argument, "--double") == 0 ? &options.in_double
                    : std::strcmp(argument, "--exact") == 0  ? &options.exact
                    : std::strcmp(argument, "--steps") == 0  ? &options.steps
+                   : std::strcmp(argument, "--plot") == 0   ? &options.plot
                    : std::strcmp(argument, "--batch") == 0  ? &options.batch
                                                             : nullptr;
       if (std::strcmp(argument, "--") == 0)
@@ -114,6 +126,10 @@ inline command_line read_command_line(int argc, char **argv) {
         choose_digits(i + 1 < argc ? argv[++i] : nullptr);
       else if (std::strncmp(argument, "--digits=", 9) == 0)
         choose_digits(argument + 9);
+      else if (std::strcmp(argument, "--svg") == 0)
+        choose_svg(i + 1 < argc ? argv[++i] : nullptr);
+      else if (std::strncmp(argument, "--svg=", 6) == 0)
+        choose_svg(argument + 6);
       else if (std::strcmp(argument, "--shortest") == 0)
         choose_form("--shortest", {number_form::style::shortest, 6});
       else if (std::strcmp(argument, "--hex") == 0)
@@ -167,6 +183,20 @@ inline command_line read_command_line(int argc, char **argv) {
   if (options.batch && options.coefficient_count != 0)
     refuse("blad: --batch nie przyjmuje wspolczynnikow "
            "(zobacz: quadratic --help)");
+  // A batch has no one picture to write; the document alone on standard
+  // output is the answer to coefficients given as arguments.
+  const bool svg_out =
+      options.svg_file != nullptr && std::strcmp(options.svg_file, "-") == 0;
+  if (options.svg_file != nullptr && options.batch)
+    refuse("blad: argumenty \"--svg\" i \"--batch\" wykluczaja sie "
+           "(zobacz: quadratic --help)");
+  else if (svg_out && options.plot)
+    refuse("blad: argumenty \"--svg -\" i \"--plot\" wykluczaja sie "
+           "(zobacz: quadratic --help)");
+  else if (svg_out && options.coefficient_count == 0)
+    refuse("blad: --svg - wymaga wspolczynnikow A B C "
+           "(zobacz: quadratic --help)");
+  options.picture_alone = svg_out;
   options.form.exponent_digits = exponent_digits_asked();
   return options;
 }

@@ -11,10 +11,14 @@
 // shortest digits that read back, or in hexadecimal.
 
 #include "console/arithmetics.h"
+#include "console/ascii_plot.h"
 #include "console/batch_input.h"
 #include "console/command_line.h"
 #include "console/output.h"
+#include "console/plot_labels.h"
 #include "console/standard_input.h"
+#include "console/svg_plot.h"
+#include "console/whole_file.h"
 #include "console/worked_solution.h"
 #include "number_text/number_reader.h"
 #include "solving/roots.h"
@@ -122,7 +126,7 @@ void write_roots(roots found, bool whole_line, const number_form &form) {
 
 // --steps: the worked solution, whose answer is the line that --exact
 // writes, and then the parabola.
-template <class Number> void write_steps(const command_line &options) {
+template <class Number> roots write_steps(const command_line &options) {
   if constexpr (std::is_same_v<Number, exact::rational>) {
     worked::write_working(a<Number>, b<Number>, c<Number>, options);
     output::text("\nOdpowiedz: ");
@@ -130,20 +134,57 @@ template <class Number> void write_steps(const command_line &options) {
     write_roots<Number>(found, true, options.form);
     output::text("\n");
     worked::write_parabola(found, x1<Number>, x2<Number>);
+    return found;
   }
+  return roots::none;
 }
 
-// The answer to a, b and c as one line, or with --steps the solution: the
-// refusal when a is zero.
-template <class Number> void write_answer_line(const command_line &options) {
+// The answer to a, b and c as one line, or with --steps the solution, or
+// nothing where the picture alone is asked for; false, after the
+// refusal, when a is zero.
+template <class Number>
+bool write_answer_line(const command_line &options, roots &found) {
   if (arithmetic<Number>::is_zero(a<Number>)) {
     output::text(not_quadratic);
     output::text("\n");
-    return;
+    return false;
   }
-  if (options.steps)
-    return write_steps<Number>(options);
-  write_roots<Number>(solve<Number>(options), true, options.form);
+  if (options.picture_alone)
+    found = solve<Number>(options);
+  else if (options.steps)
+    found = write_steps<Number>(options);
+  else
+    write_roots<Number>(found = solve<Number>(options), true, options.form);
+  return true;
+}
+
+// --plot and --svg: the parabola of the equation just solved, in the
+// console and in its file; false where the file cannot be written.
+template <class Number>
+bool write_pictures(roots found, const command_line &options) {
+  if (!options.plot && options.svg_file == nullptr)
+    return true;
+  picture::scene scene =
+      picture::scene_of(a<Number>, b<Number>, c<Number>, found, x1<Number>,
+                        x2<Number>, options.form);
+  const int exponent_digits = options.form.exponent_digits;
+  if (options.plot) {
+    picture::choose_window(scene, 8, 5, 12);
+    picture::write_console_picture(scene, exponent_digits);
+  }
+  if (options.svg_file == nullptr)
+    return true;
+  picture::choose_window(scene, 10, 8, 12);
+  const std::string document = picture::svg_document(scene, exponent_digits);
+  if (options.picture_alone) {
+    output::text(document.data(), document.size());
+    return true;
+  }
+  if (write_whole_file(options.svg_file, document))
+    return true;
+  output::error_line("blad: nie mozna zapisac pliku \"", options.svg_file,
+                     "\"");
+  return false;
 }
 
 // Output is buffered: only a flush tells whether it arrived, and a run
@@ -169,8 +210,10 @@ template <class Number> int solve_arguments(const command_line &options) {
       return 1;
     }
   }
-  write_answer_line<Number>(options);
-  return finish();
+  roots found;
+  if (!write_answer_line<Number>(options, found))
+    return finish();
+  return finish(write_pictures<Number>(found, options) ? 0 : 1);
 }
 
 // quadratic --batch: a line of output for every line of input that is
@@ -186,8 +229,10 @@ template <class Number> int solve_batch(const command_line &options) {
       output::error_line(read_error);
       return 1;
     }
+    roots found;
     if (line.outcome == reading::number) {
-      write_answer_line<Number>(options);
+      if (write_answer_line<Number>(options, found))
+        write_pictures<Number>(found, options);
     } else {
       const problem p = problem_with(line.outcome);
       const char name[] = {line.coefficient, '\0'};
@@ -198,7 +243,7 @@ template <class Number> int solve_batch(const command_line &options) {
                          ": ", p.before, name, p.after);
       status = 1;
     }
-    if (options.steps) // the solutions apart
+    if (options.steps || options.plot) // the solutions apart
       output::text("\n");
     if (output::failed)
       break;
@@ -228,11 +273,13 @@ template <class Number> int run(const command_line &options) {
   output::text("c=");
   if (!read_coefficient(c<Number>, 'c'))
     return 1;
+  roots found;
   if (options.steps)
-    write_steps<Number>(options);
+    found = write_steps<Number>(options);
   else
-    write_roots<Number>(solve<Number>(options), false, options.form);
-  return finish();
+    write_roots<Number>(found = solve<Number>(options), options.plot,
+                        options.form);
+  return finish(write_pictures<Number>(found, options) ? 0 : 1);
 }
 
 static const char help[] =

@@ -1,0 +1,221 @@
+// plot_labels: the picture's scene from what a run found, in each of its
+// arithmetics. A float or a double widens exactly to the extended format,
+// and the vertex is computed there; a fraction or a radical is taken to
+// it from its integers' top bits, in integer steps and one rounding each.
+// The labels are written as the run writes its numbers: W's coordinates
+// rounded once to the run's format, an exact value in its exact form, or
+// as its approximation where that form is long.
+#pragma once
+
+#include "console/plot_window.h"
+#include "console/worked_solution.h"
+#include "number_text/number_writer.h"
+#include "number_text/radical_writer.h"
+#include "solving/roots.h"
+
+#include <cmath>
+#include <string>
+
+namespace picture {
+
+// The radical writer's output, into a string.
+struct text_sink {
+  static inline std::string written;
+  static void text(const char *bytes, std::size_t count) {
+    written.append(bytes, count);
+  }
+  static void text(const char *line) { written.append(line); }
+  static char *room(std::size_t count) {
+    const std::size_t used = written.size();
+    written.resize(used + count);
+    return &written[used];
+  }
+  static void end_at(const char *end) {
+    written.resize(static_cast<std::size_t>(end - written.data()));
+  }
+};
+
+// Texts longer than this give way to their approximation in a label.
+constexpr std::size_t longest_exact_label = 24;
+
+// A term of the title's equation after those before it: its sign, its
+// coefficient (none for a 1 before x; in brackets where it has an
+// exponent, a fraction bar or hexadecimal digits), and the unknown.
+inline std::string term(const std::string &coefficient, bool zero,
+                        const char *unknown, bool first) {
+  if (zero && !first)
+    return "";
+  const bool negative = coefficient[0] == '-';
+  std::string body = coefficient.substr(negative ? 1 : 0);
+  if (unknown[0] != '\0' && body == "1")
+    body.clear();
+  else if (unknown[0] != '\0' && body.find_first_of("e/x") != std::string::npos)
+    body = "(" + body + ")";
+  const char *sign = first ? (negative ? "-" : "") : (negative ? " - " : " + ");
+  return sign + body + unknown;
+}
+
+// The points of the scene and its title, once a, p and q are set; each
+// label is its name and its text, each point inside where `*_inside`.
+inline void label(scene &s, const std::string (&coefficient)[3],
+                  const bool (&zero)[3], roots found, const std::string &x1,
+                  const std::string &x2, extended x1_at, extended x2_at,
+                  bool x1_inside, bool x2_inside, const std::string &p,
+                  const std::string &q, bool w_inside, extended c,
+                  bool c_inside) {
+  s.title = "y = " + term(coefficient[0], zero[0], "x^2", true) +
+            term(coefficient[1], zero[1], "x", false) +
+            term(coefficient[2], zero[2], "", false);
+  s.point_count = 0;
+  const auto add = [&](char mark, extended x, extended y, bool inside,
+                       std::string text) {
+    s.points[s.point_count++] = {mark, x, y, inside, std::move(text)};
+  };
+  if (found == roots::two) {
+    add('o', x1_at, extended{0.0}, x1_inside, "x1 = " + x1);
+    add('o', x2_at, extended{0.0}, x2_inside, "x2 = " + x2);
+  } else if (found == roots::one) {
+    add('o', x1_at, extended{0.0}, x1_inside, "x0 = " + x1);
+  }
+  add('W', s.p, s.q, w_inside, "W = (" + p + ", " + q + ")");
+  add('#', extended{0.0}, c, c_inside, "(0, " + coefficient[2] + ")");
+}
+
+template <class Float>
+std::string text_of(Float value, const number_form &form) {
+  char text[most_number_bytes<Float>];
+  return std::string(text, write_number(text, value, form));
+}
+
+// A float or a double run; x1 and x2 as the run found them. An infinite
+// root lies outside.
+template <class Float>
+scene scene_of(Float a, Float b, Float c, roots found, Float x1, Float x2,
+               const number_form &form) {
+  scene s;
+  s.a = extended{a};
+  s.b = extended{b};
+  s.c = extended{c};
+  // + 0 makes a -0 of p or q +0, as W is labelled.
+  s.p = -s.b / (s.a + s.a) + extended{0.0};
+  s.q = s.c + s.p * (s.b * extended{0.5}) + extended{0.0};
+  s.drawn = holdable(s.p) && holdable(s.q);
+  // W's coordinates become the run's format here, for their labels; W
+  // lies outside where that format cannot hold them.
+  const Float p = static_cast<Float>(s.p), q = static_cast<Float>(s.q);
+  const bool w_inside = s.drawn && std::isfinite(p) && std::isfinite(q);
+  const bool real = found == roots::two || found == roots::one;
+  const bool x1_finite = real && std::isfinite(x1);
+  const bool x2_finite = real && std::isfinite(x2);
+  const std::string coefficient[3] = {text_of(a, form), text_of(b, form),
+                                      text_of(c, form)};
+  const bool zero[3] = {a == 0, b == 0, c == 0};
+  label(s, coefficient, zero, found, text_of(x1, form), text_of(x2, form),
+        x1_finite ? extended{x1} : extended{0.0},
+        x2_finite ? extended{x2} : extended{0.0}, x1_finite, x2_finite,
+        text_of(p, form), text_of(q, form), w_inside, s.c, true);
+  return s;
+}
+
+// |x| below 2^4000 in the extended format, from its top 128 bits (the
+// rest cut off) rounded once; false where x is larger.
+inline bool widen(const exact::integer &x, extended &value) {
+  if (x.bit_length() > 4000)
+    return false;
+  const int lowest = x.size > 4 ? x.size - 4 : 0;
+  uint128 top = 0;
+  for (int i = x.size - 1; i >= lowest; --i)
+    top = top << 32 | x.limbs[i];
+  value = extended_from(top, 32 * lowest);
+  if (x.negative)
+    value = -value;
+  return true;
+}
+
+inline bool widen(const exact::rational &x, extended &value) {
+  extended numerator{0.0}, denominator{1.0};
+  if (!widen(x.numerator, numerator) || !widen(x.denominator, denominator))
+    return false;
+  value = numerator / denominator;
+  return holdable(value);
+}
+
+// (p + q*sqrt(r))/s; where p and q differ in sign, through
+// (p^2 - q^2 r) / (s*(p - q*sqrt(r))), whose terms do not cancel.
+inline bool widen(const exact::root &x, extended &value) {
+  extended p{0.0}, q{0.0}, r{0.0}, s{1.0};
+  if (!widen(x.p, p) || !widen(x.q, q) || !widen(x.r, r) || !widen(x.s, s))
+    return false;
+  const extended term = q * sqrt(r);
+  if (x.p.is_zero() || x.q.is_zero() || x.p.negative == x.q.negative) {
+    value = (p + term) / s;
+    return holdable(value);
+  }
+  extended difference{0.0};
+  if (!widen(x.p * x.p - x.q * x.q * x.r, difference))
+    return false;
+  value = difference / (s * (p - term));
+  return holdable(value);
+}
+
+// An exact value's text in a label: its exact form, after which the
+// writer's approximation stands where one is needed; the approximation
+// alone where the exact form is long.
+inline std::string exact_text(const exact::root &x, const number_form &form) {
+  text_sink::written.clear();
+  const bool whole =
+      exact::write_exact_form<text_sink>(x, false, form.exponent_digits);
+  if (whole && text_sink::written.size() <= longest_exact_label)
+    return text_sink::written;
+  const bool short_form = text_sink::written.size() <= longest_exact_label;
+  std::string text = short_form ? text_sink::written + " ~ " : "";
+  text_sink::written.clear();
+  exact::write_approximation<text_sink>(x.p, x.q, x.r, x.s, form.digits,
+                                        form.exponent_digits);
+  return text + text_sink::written;
+}
+
+inline std::string exact_text(const exact::rational &x,
+                              const number_form &form) {
+  text_sink::written.clear();
+  exact::write_rational<text_sink>(x.numerator, x.denominator,
+                                   form.exponent_digits);
+  if (text_sink::written.size() <= longest_exact_label)
+    return text_sink::written;
+  text_sink::written.clear();
+  exact::write_approximation<text_sink>(x.numerator, exact::integer::zero(),
+                                        exact::integer::zero(), x.denominator,
+                                        form.digits, form.exponent_digits);
+  return text_sink::written;
+}
+
+// An exact run: the coefficients as typed, in lowest terms, and the
+// vertex of their parabola, as the worked solution finds them.
+inline scene scene_of(const exact::rational &a, const exact::rational &b,
+                      const exact::rational &c, roots found,
+                      const exact::root &x1, const exact::root &x2,
+                      const number_form &form) {
+  worked::typed_numbers &n = worked::typed;
+  n.a = worked::lowest(a.numerator, a.denominator);
+  n.b = worked::lowest(b.numerator, b.denominator);
+  n.c = worked::lowest(c.numerator, c.denominator);
+  worked::find_vertex();
+  scene s;
+  extended x1_at{0.0}, x2_at{0.0};
+  const bool real = found == roots::two || found == roots::one;
+  const bool c_inside = widen(n.c, s.c);
+  s.drawn = widen(n.a, s.a) && widen(n.b, s.b) && c_inside && widen(n.p, s.p) &&
+            widen(n.q, s.q);
+  const bool x1_inside = real && widen(x1, x1_at);
+  const bool x2_inside = found == roots::two && widen(x2, x2_at);
+  const std::string coefficient[3] = {
+      exact_text(n.a, form), exact_text(n.b, form), exact_text(n.c, form)};
+  const bool zero[3] = {n.a.is_zero(), n.b.is_zero(), n.c.is_zero()};
+  label(s, coefficient, zero, found, real ? exact_text(x1, form) : "",
+        found == roots::two ? exact_text(x2, form) : "", x1_at, x2_at,
+        x1_inside, x2_inside, exact_text(n.p, form), exact_text(n.q, form),
+        s.drawn, s.c, c_inside);
+  return s;
+}
+
+} // namespace picture

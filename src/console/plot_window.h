@@ -1,0 +1,246 @@
+// plot_window: what a picture of the parabola y = a*x^2 + b*x + c shows,
+// and where. It labels the real roots, the vertex W = (p, q) and the
+// crossing (0, c); the window holds them and both axes with a margin,
+// symmetric about the axis of symmetry x = p, and has ticks at 1, 2 or 5
+// times a power of ten (at whole numbers where it is small enough for
+// squared paper). Everything is computed in the extended format, each
+// operation rounded once, so that a picture is the same bytes on every
+// platform. To keep that format's hardware and software forms alike, no
+// value beyond 2^+-4000 enters a computation: such a point lies outside,
+// and the legend says so.
+#pragma once
+
+#include "arithmetic/extended.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace picture {
+
+// A point that the picture labels: its mark in the console ('o' a root,
+// 'W' the vertex, '#' the crossing), where it is, and its label.
+struct point {
+  char mark;
+  extended x, y;
+  bool inside; // within the magnitudes the window can hold
+  std::string label;
+};
+
+// One axis of the window: its ends, and ticks at k * step for k from
+// first to last, step = mantissa * 10^exponent.
+struct axis {
+  extended low, high;
+  int mantissa, exponent;
+  extended step;
+  long long first, last;
+};
+
+// y = a*x^2 + b*x + c = a*(x - p)^2 + q, the equation's parabola;
+// `drawn` is false where a number of it lies beyond the magnitudes that
+// the window can hold. The window is about W or, where W is outside it,
+// about x = 0.
+struct scene {
+  extended a, b, c, p, q;
+  bool drawn, about_w;
+  point points[4];
+  int point_count;
+  axis x, y;
+  std::string title; // the equation, "y = x^2 - 3x + 2"
+};
+
+inline extended magnitude(extended x) { return x < extended{0.0} ? -x : x; }
+
+// Zero, or between 2^-4000 and 2^4000: squares and products of two such
+// stay well inside the hardware's extended range, where it and the
+// software's form agree.
+inline bool holdable(extended x) {
+  const extended m = magnitude(x);
+  return m == extended{0.0} ||
+         (extended_from(1, -4000) <= m && m <= extended_from(1, 4000));
+}
+
+inline extended ten_to(int exponent) {
+  extended power{1.0};
+  for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i)
+    power = power * extended{10.0};
+  return exponent < 0 ? extended{1.0} / power : power;
+}
+
+// The height and the slope of the parabola at x, in the window's form
+// of it: about W, from W; where W lies far outside, from the
+// coefficients, whose terms are of the window's size there.
+inline extended height(const scene &s, extended x) {
+  if (!s.about_w)
+    return (s.a * x + s.b) * x + s.c;
+  const extended t = x - s.p;
+  return s.q + s.a * t * t;
+}
+
+inline extended slope(const scene &s, extended x) {
+  return s.about_w ? extended{2.0} * s.a * (x - s.p)
+                   : extended{2.0} * s.a * x + s.b;
+}
+
+// Ticks for an axis whose ends are set: steps of 1 on a range from 2 to
+// `squared_paper`, else the nice step nearest a `wanted`-th of the range
+// (Heckbert's choice).
+inline void choose_ticks(axis &along, int wanted, int squared_paper) {
+  const extended range = along.high - along.low;
+  along.mantissa = 1;
+  along.exponent = 0;
+  if (!(extended{2.0} <= range && range <= extended{double(squared_paper)})) {
+    const extended raw = range / extended{double(wanted)};
+    extended power{1.0};
+    while (power * extended{10.0} <= raw) {
+      power = power * extended{10.0};
+      ++along.exponent;
+    }
+    while (raw < power) {
+      power = power / extended{10.0};
+      --along.exponent;
+    }
+    const extended fraction = raw / power;
+    along.mantissa = fraction < extended{1.5}   ? 1
+                     : fraction < extended{3.0} ? 2
+                     : fraction < extended{7.0} ? 5
+                                                : 10;
+    if (along.mantissa == 10) {
+      along.mantissa = 1;
+      ++along.exponent;
+    }
+  }
+  along.step = extended{double(along.mantissa)} * ten_to(along.exponent);
+  along.first =
+      static_cast<long long>(std::ceil(double(along.low / along.step)));
+  along.last =
+      static_cast<long long>(std::floor(double(along.high / along.step)));
+}
+
+inline extended tick_value(const axis &along, long long k) {
+  return extended{double(k)} * along.step;
+}
+
+// Where v falls along the axis: 0 at its low end, 1 at its high end.
+inline extended fraction_along(const axis &along, extended v) {
+  return (v - along.low) / (along.high - along.low);
+}
+
+// The window about the points that are inside, y = 0 and x = 0, with a
+// margin of a twentieth of each range on either side. It is symmetric
+// about x = p where W is inside (else about x = 0), and its half-width
+// reaches the farthest of them, or where the parabola is twice as far
+// from the x axis as W, so that the curve shows its shape.
+inline void choose_window(scene &s, int x_ticks, int y_ticks,
+                          int squared_paper) {
+  s.about_w = false;
+  for (int i = 0; i < s.point_count; ++i)
+    s.about_w = s.about_w || (s.points[i].mark == 'W' && s.points[i].inside);
+  const extended centre = s.about_w ? s.p : extended{0.0};
+  extended half = magnitude(centre);
+  if (s.about_w && !(s.q == extended{0.0})) {
+    const extended shape = sqrt(magnitude(s.q / s.a));
+    if (half < shape)
+      half = shape;
+  }
+  for (int i = 0; i < s.point_count; ++i)
+    if (s.points[i].inside && half < magnitude(s.points[i].x - centre))
+      half = magnitude(s.points[i].x - centre);
+  if (half == extended{0.0})
+    half = extended{1.0};
+  s.x.low = centre - half * extended{1.1};
+  s.x.high = centre + half * extended{1.1};
+
+  extended low{0.0}, high{0.0};
+  const auto reach = [&](extended y) {
+    if (y < low)
+      low = y;
+    if (high < y)
+      high = y;
+  };
+  for (int i = 0; i < s.point_count; ++i)
+    if (s.points[i].inside)
+      reach(s.points[i].y);
+  if (s.drawn) {
+    reach(height(s, centre - half));
+    reach(height(s, centre + half));
+  }
+  if (high - low < extended_from(1, -4000)) {
+    low = low - extended{1.0};
+    high = high + extended{1.0};
+  }
+  const extended margin = (high - low) / extended{20.0};
+  s.y.low = low - margin;
+  s.y.high = high + margin;
+  choose_ticks(s.x, x_ticks, squared_paper);
+  choose_ticks(s.y, y_ticks, squared_paper);
+}
+
+// A tick's value n * 10^exponent as %g would write it, exactly: plain
+// from 10^-5 to below 10^6, else with an exponent of at least
+// `exponent_digits` digits.
+inline std::string tick_text(long long n, int exponent, int exponent_digits) {
+  if (n == 0)
+    return "0";
+  for (; n % 10 == 0; n /= 10)
+    ++exponent;
+  std::string text = n < 0 ? "-" : "";
+  const std::string digits = std::to_string(n < 0 ? -n : n);
+  const int count = static_cast<int>(digits.size());
+  const int leading = count - 1 + exponent; // of the first digit
+  if (leading < -5 || leading >= 6) {
+    text += digits[0];
+    if (count > 1)
+      text += "." + digits.substr(1);
+    text += leading < 0 ? "e-" : "e+";
+    std::string power = std::to_string(leading < 0 ? -leading : leading);
+    while (static_cast<int>(power.size()) < exponent_digits)
+      power = "0" + power;
+    return text + power;
+  }
+  if (exponent >= 0)
+    return text + digits + std::string(static_cast<std::size_t>(exponent), '0');
+  if (leading >= 0)
+    return text + digits.substr(0, static_cast<std::size_t>(leading + 1)) +
+           "." + digits.substr(static_cast<std::size_t>(leading + 1));
+  return text + "0." +
+         std::string(static_cast<std::size_t>(-leading - 1), '0') + digits;
+}
+
+// A longer label is cut in a picture, and ends "...": the result line
+// has it whole.
+constexpr std::size_t longest_picture_label = 36;
+
+inline std::string shortened(const std::string &label) {
+  if (label.size() <= longest_picture_label)
+    return label;
+  return label.substr(0, longest_picture_label - 3) + "...";
+}
+
+// The labels of the points inside, and of those outside after
+// "poza wykresem: ", each kind joined by ", ", in lines of at most
+// `width` characters broken at spaces.
+inline std::vector<std::string> legend_lines_of(const scene &s,
+                                                std::size_t width) {
+  std::string inside, outside;
+  for (int i = 0; i < s.point_count; ++i) {
+    std::string &list = s.points[i].inside ? inside : outside;
+    list += (list.empty() ? "" : ", ") + shortened(s.points[i].label);
+  }
+  std::string text = inside;
+  if (!outside.empty())
+    text += (inside.empty() ? "" : "; ") + ("poza wykresem: " + outside);
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (text.size() - from > width) {
+    std::size_t end = text.rfind(' ', from + width);
+    if (end == std::string::npos || end <= from)
+      end = from + width;
+    lines.push_back(text.substr(from, end - from));
+    from = end + (text[end] == ' ' ? 1 : 0);
+  }
+  lines.push_back(text.substr(from));
+  return lines;
+}
+
+} // namespace picture

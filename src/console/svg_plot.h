@@ -1,0 +1,245 @@
+// svg_plot: --svg, the scene as an SVG 1.1 document of 560 by 480 pixels,
+// in ASCII, that browsers and librsvg draw alike: a white background, a
+// grid at the ticks, the axes with their names and tick values, the axis
+// of symmetry dashed, the parabola exactly, as quadratic Bezier pieces
+// clipped to the plot, and the labelled points. The title is the
+// equation; the description states the window, "okno: x od L do H, y od
+// L do H", its ends the nearest doubles, written shortest.
+#pragma once
+
+#include "console/plot_window.h"
+#include "number_text/number_writer.h"
+
+#include <cmath>
+#include <string>
+
+namespace picture {
+
+namespace svg {
+
+// The plot's area: between the title above and the legend below.
+constexpr int left = 20, right = 540, top = 34, bottom = 404;
+constexpr const char *curve_colour = "#0000cc", *root_colour = "#cc0000",
+                     *vertex_colour = "#008800", *crossing_colour = "#cc6600";
+// Characters of a legend line, at 12 pixels a character is about 6.5.
+constexpr std::size_t legend_width = 80;
+// Enough to draw each piece within a few pixels of its chord.
+constexpr int curve_pieces = 16;
+
+// A coordinate in pixels, to a hundredth, held within a million of the
+// picture: "12.5", "-3", "100.25".
+inline std::string coordinate(extended pixels) {
+  const extended hundredths = pixels * extended{100.0};
+  const double held = std::fmax(-1e8, std::fmin(1e8, double(hundredths)));
+  const long long n = std::llround(held);
+  const long long whole = (n < 0 ? -n : n) / 100, part = (n < 0 ? -n : n) % 100;
+  std::string text = (n < 0 ? "-" : "") + std::to_string(whole);
+  if (part != 0) {
+    text += '.';
+    text += static_cast<char>('0' + part / 10);
+    if (part % 10 != 0)
+      text += static_cast<char>('0' + part % 10);
+  }
+  return text;
+}
+
+inline extended x_pixels(const scene &s, extended x) {
+  return extended{double(left)} +
+         fraction_along(s.x, x) * extended{double(right - left)};
+}
+
+inline extended y_pixels(const scene &s, extended y) {
+  return extended{double(bottom)} -
+         fraction_along(s.y, y) * extended{double(bottom - top)};
+}
+
+inline std::string point_at(const scene &s, extended x, extended y) {
+  return coordinate(x_pixels(s, x)) + " " + coordinate(y_pixels(s, y));
+}
+
+inline std::string escaped(const std::string &text) {
+  std::string result;
+  for (const char c : text)
+    result += c == '&'   ? "&amp;"
+              : c == '<' ? "&lt;"
+              : c == '>' ? "&gt;"
+                         : std::string(1, c);
+  return result;
+}
+
+inline std::string text_element(const std::string &x, const std::string &y,
+                                const char *anchor, const char *colour,
+                                int size, const std::string &text) {
+  return "<text x=\"" + x + "\" y=\"" + y + "\" text-anchor=\"" + anchor +
+         "\" fill=\"" + colour + "\" font-family=\"sans-serif\" font-size=\"" +
+         std::to_string(size) + "\">" + escaped(text) + "</text>\n";
+}
+
+inline std::string window_end(extended v) {
+  number_form shortest;
+  shortest.written = number_form::style::shortest;
+  char text[most_number_bytes<double>];
+  return std::string(text, write_number(text, double(v), shortest));
+}
+
+// The parabola from x = from to x = to, as pieces, each exactly the
+// quadratic Bezier curve whose control point is where the tangents at
+// its ends meet.
+inline std::string pieces(const scene &s, extended from, extended to) {
+  std::string d = "M" + point_at(s, from, height(s, from));
+  const extended piece = (to - from) / extended{double(curve_pieces)};
+  for (int i = 0; i < curve_pieces; ++i) {
+    const extended x0 = from + piece * extended{double(i)};
+    const extended x1 = i + 1 == curve_pieces ? to : x0 + piece;
+    const extended half = (x1 - x0) * extended{0.5};
+    d += " Q" + point_at(s, x0 + half, height(s, x0) + slope(s, x0) * half) +
+         " " + point_at(s, x1, height(s, x1));
+  }
+  return d;
+}
+
+inline std::string path(const std::string &d) {
+  return "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + curve_colour +
+         "\" stroke-width=\"2\" clip-path=\"url(#plot)\"/>\n";
+}
+
+// The curve where it lies in the window: where its distance t = |x - p|
+// from the axis of symmetry is between `inner`, where it crosses the
+// window's edge nearer W, and `outer`, where it crosses the farther
+// edge; on either side of p, within the window's sides.
+inline std::string curve(const scene &s) {
+  if (!s.about_w) // monotonic in the window, within its heights at the ends
+    return path(pieces(s, s.x.low, s.x.high));
+  const bool upward = extended{0.0} < s.a;
+  const extended nearer = upward ? s.y.low : s.y.high;
+  const extended farther = upward ? s.y.high : s.y.low;
+  // t^2 = (edge - q)/a, where that is not negative.
+  const auto distance_to = [&](extended edge) {
+    const extended squared = (edge - s.q) / s.a;
+    return squared < extended{0.0} ? extended{0.0} : sqrt(squared);
+  };
+  if ((farther - s.q) / s.a < extended{0.0})
+    return ""; // the whole window lies beyond W
+  const extended inner = distance_to(nearer), outer = distance_to(farther);
+  std::string d;
+  const auto part = [&](extended from, extended to) {
+    if (from < s.x.low)
+      from = s.x.low;
+    if (s.x.high < to)
+      to = s.x.high;
+    if (from < to)
+      d += (d.empty() ? "" : " ") + pieces(s, from, to);
+  };
+  part(s.p - outer, s.p - inner);
+  part(s.p + inner, s.p + outer);
+  return d.empty() ? "" : path(d);
+}
+
+} // namespace svg
+
+inline std::string svg_document(const scene &s, int exponent_digits) {
+  using namespace svg;
+  std::string doc =
+      "<?xml version=\"1.0\" encoding=\"US-ASCII\" standalone=\"no\"?>\n"
+      "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+      "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
+      "width=\"560\" height=\"480\" viewBox=\"0 0 560 480\">\n";
+  doc += "<title>" + escaped(s.title) + "</title>\n";
+  doc += "<desc>okno: x od " + window_end(s.x.low) + " do " +
+         window_end(s.x.high) + ", y od " + window_end(s.y.low) + " do " +
+         window_end(s.y.high) + "</desc>\n";
+  const std::string l = std::to_string(left), r = std::to_string(right),
+                    t = std::to_string(top), b = std::to_string(bottom);
+  doc += "<defs><clipPath id=\"plot\"><rect x=\"" + l + "\" y=\"" + t +
+         "\" width=\"" + std::to_string(right - left) + "\" height=\"" +
+         std::to_string(bottom - top) + "\"/></clipPath></defs>\n";
+  doc += "<rect width=\"560\" height=\"480\" fill=\"#ffffff\"/>\n";
+
+  // The grid, then the axes over it.
+  std::string grid;
+  for (long long k = s.x.first; k <= s.x.last; ++k)
+    grid +=
+        "M" + coordinate(x_pixels(s, tick_value(s.x, k))) + " " + t + "V" + b;
+  for (long long k = s.y.first; k <= s.y.last; ++k)
+    grid +=
+        "M" + l + " " + coordinate(y_pixels(s, tick_value(s.y, k))) + "H" + r;
+  doc += "<path d=\"" + grid +
+         "\" fill=\"none\" stroke=\"#dddddd\" stroke-width=\"1\"/>\n";
+  const extended zero{0.0};
+  const std::string axis_x = coordinate(x_pixels(s, zero)),
+                    axis_y = coordinate(y_pixels(s, zero));
+  const extended axis_x_at = x_pixels(s, zero), axis_y_at = y_pixels(s, zero);
+  doc += "<path d=\"M" + l + " " + axis_y + "H" + r + "M" + axis_x + " " + b +
+         "V" + t + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
+  // Arrowheads, and the axes' names beside them.
+  doc += "<path d=\"M" + r + " " + axis_y + "l-8 -4v8zM" + axis_x + " " + t +
+         "l-4 8h8z\" fill=\"#000000\"/>\n";
+  doc += text_element(coordinate(extended{double(right) - 4}),
+                      coordinate(axis_y_at - extended{8.0}), "end", "#000000",
+                      13, "x");
+  doc += text_element(coordinate(axis_x_at + extended{8.0}),
+                      coordinate(extended{double(top) + 10}), "start",
+                      "#000000", 13, "y");
+  // Ticks and their values, beside the axes; 0 once, at the origin.
+  std::string ticks;
+  for (long long k = s.x.first; k <= s.x.last; ++k) {
+    const extended at = x_pixels(s, tick_value(s.x, k));
+    ticks += "M" + coordinate(at) + " " +
+             coordinate(axis_y_at - extended{3.0}) + "v6";
+    if (k != 0)
+      doc += text_element(
+          coordinate(at), coordinate(axis_y_at + extended{14.0}), "middle",
+          "#000000", 11,
+          tick_text(k * s.x.mantissa, s.x.exponent, exponent_digits));
+  }
+  for (long long k = s.y.first; k <= s.y.last; ++k) {
+    const extended at = y_pixels(s, tick_value(s.y, k));
+    ticks += "M" + coordinate(axis_x_at - extended{3.0}) + " " +
+             coordinate(at) + "h6";
+    doc += text_element(
+        coordinate(axis_x_at - extended{5.0}), coordinate(at + extended{4.0}),
+        "end", "#000000", 11,
+        tick_text(k * s.y.mantissa, s.y.exponent, exponent_digits));
+  }
+  doc += "<path d=\"" + ticks +
+         "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
+
+  if (s.about_w)
+    doc += "<path d=\"M" + coordinate(x_pixels(s, s.p)) + " " + b + "V" + t +
+           "\" fill=\"none\" stroke=\"#888888\" stroke-width=\"1\" "
+           "stroke-dasharray=\"6 4\"/>\n";
+  if (s.drawn)
+    doc += curve(s);
+  // The points over the curve, each label beside its point, on the side
+  // towards the middle of the picture.
+  for (int i = 0; i < s.point_count; ++i) {
+    const point &p = s.points[i];
+    if (!p.inside)
+      continue;
+    const char *colour = p.mark == 'o'   ? root_colour
+                         : p.mark == 'W' ? vertex_colour
+                                         : crossing_colour;
+    const extended px = x_pixels(s, p.x), py = y_pixels(s, p.y);
+    doc += "<circle cx=\"" + coordinate(px) + "\" cy=\"" + coordinate(py) +
+           "\" r=\"4\" fill=\"" + colour + "\"/>\n";
+    const bool on_right = extended{double(left + right) / 2} < px;
+    const bool low = extended{double(top + bottom) / 2} < py;
+    doc += text_element(coordinate(px + extended{on_right ? -7.0 : 7.0}),
+                        coordinate(py + extended{low ? -8.0 : 16.0}),
+                        on_right ? "end" : "start", colour, 12,
+                        shortened(p.label));
+  }
+  // The title above the plot, the legend under it.
+  doc += text_element("280", "22", "middle", "#000000", 14, s.title);
+  int line_at = 430;
+  for (const std::string &line : legend_lines_of(s, legend_width)) {
+    doc += text_element("20", std::to_string(line_at), "start", "#000000", 12,
+                        line);
+    line_at += 16;
+  }
+  doc += "</svg>\n";
+  return doc;
+}
+
+} // namespace picture
