@@ -20,7 +20,7 @@ constexpr int console_width = 79, console_height = 24;
 // The cell of a value along an axis of `cells` cells, the high end's
 // last; values beyond the window are held to its edge.
 inline int cell_of(const axis &along, extended v, int cells) {
-  const double at = std::floor(static_cast<double>(
+  const double at = std::floor(rounded<double>(
       fraction_along(along, v) * extended{static_cast<double>(cells)}));
   return at < 0 ? 0 : at >= cells ? cells - 1 : static_cast<int>(at);
 }
@@ -66,8 +66,6 @@ inline void write_console_picture(scene s, int exponent_digits) {
     put(axis_row, column_of(tick_value(s.x, k)), '+');
   for (long long k = s.y.first; k <= s.y.last; ++k)
     put(row_of(tick_value(s.y, k)), axis_column, '+');
-  put(axis_row, columns - 1, 'x');
-  put(0, axis_column, 'y');
 
   // Each column's stretch of the curve: from its lowest to its highest
   // point over the column, so that steep parts stay unbroken.
@@ -93,6 +91,9 @@ inline void write_console_picture(scene s, int exponent_digits) {
         put(row, column, '*');
     }
   }
+  // The axes' names over the curve, the points over everything.
+  put(axis_row, columns - 1, 'x');
+  put(0, axis_column, 'y');
   for (int i = 0; i < s.point_count; ++i)
     if (s.points[i].inside)
       put(row_of(s.points[i].y), column_of(s.points[i].x), s.points[i].mark);

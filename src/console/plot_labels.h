@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace picture {
 
@@ -35,8 +36,10 @@ struct text_sink {
   }
 };
 
-// Texts longer than this give way to their approximation in a label.
-constexpr std::size_t longest_exact_label = 24;
+// A value's text in a label is at most this long: a longer exact form
+// gives way to its approximation, and a longer approximation or number
+// to one of %g's 6 digits, so that the labels fit a picture.
+constexpr std::size_t longest_value = 24;
 
 // A term of the title's equation after those before it: its sign, its
 // coefficient (none for a 1 before x; in brackets where it has an
@@ -84,7 +87,11 @@ inline void label(scene &s, const std::string (&coefficient)[3],
 template <class Float>
 std::string text_of(Float value, const number_form &form) {
   char text[most_number_bytes<Float>];
-  return std::string(text, write_number(text, value, form));
+  const char *end = write_number(text, value, form);
+  if (static_cast<std::size_t>(end - text) > longest_value)
+    end = write_number(text, value,
+                       {number_form::style::digits, 6, form.exponent_digits});
+  return std::string(static_cast<const char *>(text), end);
 }
 
 // A float or a double run; x1 and x2 as the run found them. An infinite
@@ -102,7 +109,7 @@ scene scene_of(Float a, Float b, Float c, roots found, Float x1, Float x2,
   s.drawn = holdable(s.p) && holdable(s.q);
   // W's coordinates become the run's format here, for their labels; W
   // lies outside where that format cannot hold them.
-  const Float p = static_cast<Float>(s.p), q = static_cast<Float>(s.q);
+  const Float p = rounded<Float>(s.p), q = rounded<Float>(s.q);
   const bool w_inside = s.drawn && std::isfinite(p) && std::isfinite(q);
   const bool real = found == roots::two || found == roots::one;
   const bool x1_finite = real && std::isfinite(x1);
@@ -117,76 +124,120 @@ scene scene_of(Float a, Float b, Float c, roots found, Float x1, Float x2,
   return s;
 }
 
-// |x| below 2^4000 in the extended format, from its top 128 bits (the
-// rest cut off) rounded once; false where x is larger.
-inline bool widen(const exact::integer &x, extended &value) {
-  if (x.bit_length() > 4000)
-    return false;
+// An exact number on its way to the extended format: m * 2^e, with m
+// kept between 2^-300 and 2^300 by every step below, and e an integer
+// as wide as the exact numbers' sizes need.
+struct scaled {
+  extended m;
+  int e;
+};
+
+// x from its top 128 bits (the rest cut off), moved up to the top of
+// them, rounded once.
+inline scaled scaled_of(const exact::integer &x) {
+  if (x.is_zero())
+    return {extended{0.0}, 0};
   const int lowest = x.size > 4 ? x.size - 4 : 0;
   uint128 top = 0;
   for (int i = x.size - 1; i >= lowest; --i)
     top = top << 32 | x.limbs[i];
-  value = extended_from(top, 32 * lowest);
-  if (x.negative)
-    value = -value;
-  return true;
+  int shift = 0;
+  for (; (top >> 127) == 0; top <<= 1)
+    ++shift;
+  const extended m = extended_from(top, -127);
+  return {x.negative ? -m : m, 32 * lowest - shift + 127};
+}
+
+inline scaled operator*(scaled x, scaled y) { return {x.m * y.m, x.e + y.e}; }
+inline scaled operator/(scaled x, scaled y) { return {x.m / y.m, x.e - y.e}; }
+
+// Of x >= 0, its exponent made even first.
+inline scaled square_root(scaled x) {
+  if (x.e % 2 != 0)
+    return {sqrt(x.m * extended{2.0}), (x.e - 1) / 2};
+  return {sqrt(x.m), x.e / 2};
+}
+
+// The smaller one's exponent brought to the larger's; beyond 2^-300 of
+// the larger, it is lost in the rounding anyway.
+inline scaled operator+(scaled x, scaled y) {
+  if (y.m == extended{0.0})
+    return x;
+  if (x.m == extended{0.0})
+    return y;
+  if (x.e < y.e)
+    std::swap(x, y);
+  if (x.e - y.e > 300)
+    return x;
+  return {x.m + y.m * extended_from(1, y.e - x.e), x.e};
+}
+
+// The value, where it is one the window can hold. An exponent within
+// 2^+-15000 keeps m * 2^e inside the hardware's extended range, normal,
+// and one beyond it puts the value far beyond 2^+-4000.
+inline bool settle(scaled x, extended &value) {
+  if (x.e < -15000 || x.e > 15000)
+    return x.m == extended{0.0} ? (value = x.m, true) : false;
+  value = x.m * extended_from(1, x.e);
+  return holdable(value);
 }
 
 inline bool widen(const exact::rational &x, extended &value) {
-  extended numerator{0.0}, denominator{1.0};
-  if (!widen(x.numerator, numerator) || !widen(x.denominator, denominator))
-    return false;
-  value = numerator / denominator;
-  return holdable(value);
+  return settle(scaled_of(x.numerator) / scaled_of(x.denominator), value);
 }
 
 // (p + q*sqrt(r))/s; where p and q differ in sign, through
 // (p^2 - q^2 r) / (s*(p - q*sqrt(r))), whose terms do not cancel.
 inline bool widen(const exact::root &x, extended &value) {
-  extended p{0.0}, q{0.0}, r{0.0}, s{1.0};
-  if (!widen(x.p, p) || !widen(x.q, q) || !widen(x.r, r) || !widen(x.s, s))
-    return false;
-  const extended term = q * sqrt(r);
-  if (x.p.is_zero() || x.q.is_zero() || x.p.negative == x.q.negative) {
-    value = (p + term) / s;
-    return holdable(value);
-  }
-  extended difference{0.0};
-  if (!widen(x.p * x.p - x.q * x.q * x.r, difference))
-    return false;
-  value = difference / (s * (p - term));
-  return holdable(value);
+  const scaled p = scaled_of(x.p), s = scaled_of(x.s);
+  if (x.q.is_zero())
+    return settle(p / s, value);
+  const scaled term = scaled_of(x.q) * square_root(scaled_of(x.r));
+  if (x.p.is_zero() || x.p.negative == x.q.negative)
+    return settle((p + term) / s, value);
+  const scaled difference = scaled_of(x.p * x.p - x.q * x.q * x.r);
+  const scaled opposite{-term.m, term.e};
+  return settle(difference / (s * (p + opposite)), value);
 }
 
-// An exact value's text in a label: its exact form, after which the
-// writer's approximation stands where one is needed; the approximation
-// alone where the exact form is long.
+// The approximation of (p + q*sqrt(r))/s, as long as a label allows.
+inline std::string approximation_text(const exact::root &x,
+                                      const number_form &form) {
+  text_sink::written.clear();
+  exact::write_approximation<text_sink>(x.p, x.q, x.r, x.s, form.digits,
+                                        form.exponent_digits);
+  if (text_sink::written.size() > longest_value) {
+    text_sink::written.clear();
+    exact::write_approximation<text_sink>(x.p, x.q, x.r, x.s, 6,
+                                          form.exponent_digits);
+  }
+  return text_sink::written;
+}
+
+// An exact root's text in a label: its exact form, after which its
+// approximation stands where one is needed; the approximation alone
+// where the exact form is long.
 inline std::string exact_text(const exact::root &x, const number_form &form) {
   text_sink::written.clear();
   const bool whole =
       exact::write_exact_form<text_sink>(x, false, form.exponent_digits);
-  if (whole && text_sink::written.size() <= longest_exact_label)
-    return text_sink::written;
-  const bool short_form = text_sink::written.size() <= longest_exact_label;
-  std::string text = short_form ? text_sink::written + " ~ " : "";
-  text_sink::written.clear();
-  exact::write_approximation<text_sink>(x.p, x.q, x.r, x.s, form.digits,
-                                        form.exponent_digits);
-  return text + text_sink::written;
+  if (text_sink::written.size() > longest_value)
+    return approximation_text(x, form);
+  const std::string exact_form = text_sink::written;
+  return whole ? exact_form : exact_form + " ~ " + approximation_text(x, form);
 }
 
+// A fraction's: its exact form, or its approximation where that is long.
 inline std::string exact_text(const exact::rational &x,
                               const number_form &form) {
   text_sink::written.clear();
   exact::write_rational<text_sink>(x.numerator, x.denominator,
                                    form.exponent_digits);
-  if (text_sink::written.size() <= longest_exact_label)
+  if (text_sink::written.size() <= longest_value)
     return text_sink::written;
-  text_sink::written.clear();
-  exact::write_approximation<text_sink>(x.numerator, exact::integer::zero(),
-                                        exact::integer::zero(), x.denominator,
-                                        form.digits, form.exponent_digits);
-  return text_sink::written;
+  return approximation_text({x.numerator, exact::integer::zero(),
+                             exact::integer::zero(), x.denominator},
+                            form);
 }
 
 // An exact run: the coefficients as typed, in lowest terms, and the

@@ -49,6 +49,14 @@ struct scene {
   std::string title; // the equation, "y = x^2 - 3x + 2"
 };
 
+// x rounded once to a float or a double. The store through a volatile
+// object makes the rounding happen where the x87 unit would otherwise
+// keep the value wider, as a compiler may.
+template <class Float> Float rounded(extended x) {
+  volatile Float stored = static_cast<Float>(x);
+  return stored;
+}
+
 inline extended magnitude(extended x) { return x < extended{0.0} ? -x : x; }
 
 // Zero, or between 2^-4000 and 2^4000: squares and products of two such
@@ -111,10 +119,10 @@ inline void choose_ticks(axis &along, int wanted, int squared_paper) {
     }
   }
   along.step = extended{double(along.mantissa)} * ten_to(along.exponent);
-  along.first =
-      static_cast<long long>(std::ceil(double(along.low / along.step)));
-  along.last =
-      static_cast<long long>(std::floor(double(along.high / along.step)));
+  along.first = static_cast<long long>(
+      std::ceil(rounded<double>(along.low / along.step)));
+  along.last = static_cast<long long>(
+      std::floor(rounded<double>(along.high / along.step)));
 }
 
 inline extended tick_value(const axis &along, long long k) {
@@ -207,16 +215,6 @@ inline std::string tick_text(long long n, int exponent, int exponent_digits) {
          std::string(static_cast<std::size_t>(-leading - 1), '0') + digits;
 }
 
-// A longer label is cut in a picture, and ends "...": the result line
-// has it whole.
-constexpr std::size_t longest_picture_label = 36;
-
-inline std::string shortened(const std::string &label) {
-  if (label.size() <= longest_picture_label)
-    return label;
-  return label.substr(0, longest_picture_label - 3) + "...";
-}
-
 // The labels of the points inside, and of those outside after
 // "poza wykresem: ", each kind joined by ", ", in lines of at most
 // `width` characters broken at spaces.
@@ -225,7 +223,7 @@ inline std::vector<std::string> legend_lines_of(const scene &s,
   std::string inside, outside;
   for (int i = 0; i < s.point_count; ++i) {
     std::string &list = s.points[i].inside ? inside : outside;
-    list += (list.empty() ? "" : ", ") + shortened(s.points[i].label);
+    list += (list.empty() ? "" : ", ") + s.points[i].label;
   }
   std::string text = inside;
   if (!outside.empty())

@@ -4,7 +4,7 @@
 // of symmetry dashed, the parabola exactly, as quadratic Bezier pieces
 // clipped to the plot, and the labelled points. The title is the
 // equation; the description states the window, "okno: x od L do H, y od
-// L do H", its ends the nearest doubles, written shortest.
+// L do H" (window_end()).
 #pragma once
 
 #include "console/plot_window.h"
@@ -30,7 +30,8 @@ constexpr int curve_pieces = 16;
 // picture: "12.5", "-3", "100.25".
 inline std::string coordinate(extended pixels) {
   const extended hundredths = pixels * extended{100.0};
-  const double held = std::fmax(-1e8, std::fmin(1e8, double(hundredths)));
+  const double held =
+      std::fmax(-1e8, std::fmin(1e8, rounded<double>(hundredths)));
   const long long n = std::llround(held);
   const long long whole = (n < 0 ? -n : n) / 100, part = (n < 0 ? -n : n) % 100;
   std::string text = (n < 0 ? "-" : "") + std::to_string(whole);
@@ -75,11 +76,19 @@ inline std::string text_element(const std::string &x, const std::string &y,
          std::to_string(size) + "\">" + escaped(text) + "</text>\n";
 }
 
-inline std::string window_end(extended v) {
+// An end of the window along an axis: the nearest double to it over
+// 10^E, E the exponent of the axis's step, written shortest, and eE
+// after it where E is not 0, so that windows beyond a double's range
+// are stated too.
+inline std::string window_end(const axis &along, extended v) {
   number_form shortest;
   shortest.written = number_form::style::shortest;
   char text[most_number_bytes<double>];
-  return std::string(text, write_number(text, double(v), shortest));
+  const double scaled = rounded<double>(v / ten_to(along.exponent));
+  std::string written(text, write_number(text, scaled, shortest));
+  if (along.exponent != 0)
+    written += "e" + std::to_string(along.exponent);
+  return written;
 }
 
 // The parabola from x = from to x = to, as pieces, each exactly the
@@ -146,9 +155,9 @@ inline std::string svg_document(const scene &s, int exponent_digits) {
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
       "width=\"560\" height=\"480\" viewBox=\"0 0 560 480\">\n";
   doc += "<title>" + escaped(s.title) + "</title>\n";
-  doc += "<desc>okno: x od " + window_end(s.x.low) + " do " +
-         window_end(s.x.high) + ", y od " + window_end(s.y.low) + " do " +
-         window_end(s.y.high) + "</desc>\n";
+  doc += "<desc>okno: x od " + window_end(s.x, s.x.low) + " do " +
+         window_end(s.x, s.x.high) + ", y od " + window_end(s.y, s.y.low) +
+         " do " + window_end(s.y, s.y.high) + "</desc>\n";
   const std::string l = std::to_string(left), r = std::to_string(right),
                     t = std::to_string(top), b = std::to_string(bottom);
   doc += "<defs><clipPath id=\"plot\"><rect x=\"" + l + "\" y=\"" + t +
@@ -227,8 +236,7 @@ inline std::string svg_document(const scene &s, int exponent_digits) {
     const bool low = extended{double(top + bottom) / 2} < py;
     doc += text_element(coordinate(px + extended{on_right ? -7.0 : 7.0}),
                         coordinate(py + extended{low ? -8.0 : 16.0}),
-                        on_right ? "end" : "start", colour, 12,
-                        shortened(p.label));
+                        on_right ? "end" : "start", colour, 12, p.label);
   }
   // The title above the plot, the legend under it.
   doc += text_element("280", "22", "middle", "#000000", 14, s.title);

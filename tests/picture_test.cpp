@@ -1,0 +1,580 @@
+// --plot and --svg: the pictures held to the equation, not to the drawing
+// code. For a table of equations of every kind, the window that the SVG
+// document states gives where the roots, W, (0, c) and the parabola must
+// fall, computed here in long double from the coefficients and the roots
+// that the run writes in hexadecimal; the document's circles, ticks and
+// Bezier pieces, and the console picture's characters, must be there.
+// Then whole console pictures byte for byte, generated equations over
+// both formats' range within bounds, and the file written whole or not
+// at all.
+
+#include "child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The plot's area in the document, in pixels.
+constexpr double left = 20, right = 540, top = 34, bottom = 404;
+
+std::vector<std::string> lines_of(const std::string &text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+Outcome run(const std::vector<std::string> &arguments,
+            const std::string &input = "") {
+  Outcome outcome = run_quadratic(input, {}, Stdout::captured, arguments);
+  outcome.out = from_native_line_ends(outcome.out);
+  return outcome;
+}
+
+// ---- The document, as far as the checks read it.
+
+struct Circle {
+  double x, y;
+  std::string fill;
+};
+
+struct Text {
+  double x, y;
+  std::string anchor;
+  int size;
+  std::string text;
+};
+
+struct Document {
+  long double x_low, x_high, y_low, y_high;
+  std::vector<Circle> circles;
+  std::vector<Text> texts;
+  // Each Bezier piece of the parabola: start, control point, end.
+  std::vector<std::array<double, 6>> pieces;
+  std::string title, source;
+};
+
+Document read_document(const std::string &svg) {
+  Document d{};
+  d.source = svg;
+  std::smatch m;
+  const std::regex window(
+      "<desc>okno: x od (\\S+) do (\\S+), y od (\\S+) do (\\S+)</desc>");
+  EXPECT_TRUE(std::regex_search(svg, m, window)) << svg;
+  if (m.empty())
+    return d;
+  d.x_low = std::strtold(m[1].str().c_str(), nullptr);
+  d.x_high = std::strtold(m[2].str().c_str(), nullptr);
+  d.y_low = std::strtold(m[3].str().c_str(), nullptr);
+  d.y_high = std::strtold(m[4].str().c_str(), nullptr);
+  if (std::regex_search(svg, m, std::regex("<title>([^<]*)</title>")))
+    d.title = m[1];
+  const std::regex circle(
+      "<circle cx=\"([^\"]+)\" cy=\"([^\"]+)\" r=\"4\" fill=\"([^\"]+)\"/>");
+  for (auto i = std::sregex_iterator(svg.begin(), svg.end(), circle);
+       i != std::sregex_iterator(); ++i)
+    d.circles.push_back({std::stod((*i)[1]), std::stod((*i)[2]), (*i)[3]});
+  const std::regex text("<text x=\"([^\"]+)\" y=\"([^\"]+)\" text-anchor=\"("
+                        "\\w+)\" fill=\"[^\"]+\" font-family=\"sans-serif\" "
+                        "font-size=\"(\\d+)\">([^<]*)</text>");
+  for (auto i = std::sregex_iterator(svg.begin(), svg.end(), text);
+       i != std::sregex_iterator(); ++i)
+    d.texts.push_back({std::stod((*i)[1]), std::stod((*i)[2]), (*i)[3],
+                       std::stoi((*i)[4]), (*i)[5]});
+  if (std::regex_search(svg, m,
+                        std::regex("<path d=\"([^\"]+)\" fill=\"none\" "
+                                   "stroke=\"#0000cc\""))) {
+    std::istringstream path(m[1]);
+    std::string word;
+    double start_x = 0, start_y = 0;
+    while (path >> word) {
+      if (word[0] == 'M') {
+        start_x = std::stod(word.substr(1));
+        path >> start_y;
+      } else if (word[0] == 'Q') {
+        std::array<double, 6> piece{start_x, start_y,
+                                    std::stod(word.substr(1))};
+        path >> piece[3] >> piece[4] >> piece[5];
+        d.pieces.push_back(piece);
+        start_x = piece[4];
+        start_y = piece[5];
+      }
+    }
+  }
+  return d;
+}
+
+// ---- The equation, as the test knows it.
+
+// Zero, or a magnitude from 2^-4000 to 2^4000: the points the picture
+// can hold; it says that the others lie outside.
+bool holdable(long double x) {
+  return x == 0 || (std::fabs(x) >= std::ldexp(1.0L, -4000) &&
+                    std::fabs(x) <= std::ldexp(1.0L, 4000));
+}
+
+struct Case {
+  std::string name;
+  std::vector<std::string> options;
+  std::string a, b, c;
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
+bool exact_run(const Case &c) {
+  return std::find(c.options.begin(), c.options.end(), "--exact") !=
+         c.options.end();
+}
+
+bool double_run(const Case &c) {
+  return std::find(c.options.begin(), c.options.end(), "--double") !=
+         c.options.end();
+}
+
+// A coefficient's value as the run stores it: a float or a double read
+// correctly rounded by the C library, or a fraction P/Q.
+long double value_of(const Case &c, const std::string &text) {
+  if (exact_run(c)) {
+    const std::size_t bar = text.find('/');
+    if (bar == std::string::npos)
+      return std::strtold(text.c_str(), nullptr);
+    return std::strtold(text.substr(0, bar).c_str(), nullptr) /
+           std::strtold(text.substr(bar + 1).c_str(), nullptr);
+  }
+  return double_run(c) ? std::strtod(text.c_str(), nullptr)
+                       : std::strtof(text.c_str(), nullptr);
+}
+
+struct Expected {
+  long double a, b, c, p, q;
+  std::vector<long double> roots; // the real roots the run found
+  bool w_inside = true;
+  bool drawn = true; // the curve: all of its numbers holdable
+  long double height(long double x) const { return (a * x + b) * x + c; }
+};
+
+// The run's real roots: from its own hexadecimal result line, or for the
+// exact arithmetic from the formula in long double.
+Expected expected_of(const Case &c) {
+  Expected e{};
+  e.a = value_of(c, c.a);
+  e.b = value_of(c, c.b);
+  e.c = value_of(c, c.c);
+  e.p = -e.b / (2 * e.a);
+  e.q = e.c - e.b * e.b / (4 * e.a);
+  for (const long double x : {e.a, e.b, e.c, e.p, e.q})
+    e.drawn = e.drawn && holdable(x);
+  if (exact_run(c)) { // the formula without cancellation
+    const long double delta = e.b * e.b - 4 * e.a * e.c;
+    if (delta >= 0) {
+      const long double q = -(e.b + std::copysign(std::sqrt(delta), e.b)) / 2;
+      const long double one = q / e.a, other = e.c / q;
+      if (delta > 0)
+        e.roots = {std::min(one, other), std::max(one, other)};
+      else
+        e.roots = {-e.b / (2 * e.a)};
+    }
+    e.w_inside = holdable(e.p) && holdable(e.q);
+    return e;
+  }
+  std::vector<std::string> arguments = c.options;
+  arguments.insert(arguments.end(), {"--hex", c.a, c.b, c.c});
+  const Outcome result = run(arguments);
+  std::smatch m;
+  const std::string line = result.out;
+  if (std::regex_search(line, m, std::regex("^x1 = (\\S+) v x2 = (\\S+)\n$"))) {
+    e.roots = {std::strtold(m[1].str().c_str(), nullptr),
+               std::strtold(m[2].str().c_str(), nullptr)};
+  } else if (std::regex_search(line, m, std::regex("^x = (\\S+)\n$"))) {
+    e.roots = {std::strtold(m[1].str().c_str(), nullptr)};
+  }
+  // W's label is in the run's format, which must hold it.
+  e.w_inside = double_run(c)
+                   ? std::isfinite(double(e.p)) && std::isfinite(double(e.q))
+                   : std::isfinite(float(e.p)) && std::isfinite(float(e.q));
+  return e;
+}
+
+long double x_pixels(const Document &d, long double x) {
+  return left + (x - d.x_low) / (d.x_high - d.x_low) * (right - left);
+}
+long double y_pixels(const Document &d, long double y) {
+  return bottom - (y - d.y_low) / (d.y_high - d.y_low) * (bottom - top);
+}
+
+// A circle of `fill` at the point, to the document's hundredths.
+bool circle_at(const Document &d, long double x, long double y,
+               const std::string &fill) {
+  for (const Circle &c : d.circles)
+    if (c.fill == fill && std::fabs(c.x - x_pixels(d, x)) < 0.02 &&
+        std::fabs(c.y - y_pixels(d, y)) < 0.02)
+      return true;
+  return false;
+}
+
+// Tick values along one axis: in order, at whole multiples of a step of
+// 1, 2 or 5 times a power of ten, placed where their values fall, and
+// reaching both ends of the window within a step.
+void check_ticks(const std::vector<std::pair<long double, double>> &ticks,
+                 long double low, long double high, const char *axis) {
+  SCOPED_TRACE(axis);
+  ASSERT_GE(ticks.size(), 2u);
+  long double step = INFINITY;
+  for (std::size_t i = 1; i < ticks.size(); ++i)
+    step = std::min(step, ticks[i].first - ticks[i - 1].first);
+  ASSERT_GT(step, 0);
+  const long double power =
+      std::pow(10.0L, std::floor(std::log10(step) + 1e-9L));
+  const long double mantissa = step / power;
+  EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-6 ||
+              std::fabs(mantissa - 2) < 1e-6 || std::fabs(mantissa - 5) < 1e-6)
+      << "step " << step;
+  for (const auto &tick : ticks) {
+    const long double k = tick.first / step;
+    EXPECT_NEAR(k, std::round(k), 1e-6) << tick.first << " of step " << step;
+    EXPECT_GE(tick.first, low - step * 1e-9);
+    EXPECT_LE(tick.first, high + step * 1e-9);
+  }
+  EXPECT_LT(ticks.front().first - step, low);
+  EXPECT_GT(ticks.back().first + step, high);
+}
+
+void check_document(const Case &c, const Expected &e, const Document &d) {
+  ASSERT_TRUE(d.x_low < d.x_high && d.y_low < d.y_high);
+  // Both axes stand in the window.
+  EXPECT_TRUE(d.x_low < 0 && 0 < d.x_high);
+  EXPECT_TRUE(d.y_low < 0 && 0 < d.y_high);
+  // The labelled points, each where it must be, all inside the plot.
+  std::size_t points = 0;
+  bool outside = !e.w_inside || !holdable(e.c);
+  for (const long double root : e.roots) {
+    if (!std::isfinite(root) || !holdable(root)) {
+      outside = true;
+      continue;
+    }
+    EXPECT_TRUE(circle_at(d, root, 0, "#cc0000")) << "root " << root;
+    ++points;
+  }
+  if (e.w_inside) {
+    EXPECT_TRUE(circle_at(d, e.p, e.q, "#008800")) << "W " << e.p << " " << e.q;
+    ++points;
+  }
+  if (holdable(e.c)) {
+    EXPECT_TRUE(circle_at(d, 0, e.c, "#cc6600")) << "(0, c) " << e.c;
+    ++points;
+  }
+  EXPECT_EQ(d.circles.size(), points);
+  for (const Circle &circle : d.circles) {
+    EXPECT_TRUE(left <= circle.x && circle.x <= right) << circle.x;
+    EXPECT_TRUE(top <= circle.y && circle.y <= bottom) << circle.y;
+  }
+  std::string legend;
+  for (const Text &t : d.texts)
+    if (t.x == 20 && t.y >= 430)
+      legend += (legend.empty() ? "" : " ") + t.text;
+  EXPECT_EQ(legend.find("poza wykresem: ") != std::string::npos, outside)
+      << legend;
+
+  // Ticks beside the axes: x's values under the x axis, y's left of the
+  // y axis, each at its value's place.
+  std::vector<std::pair<long double, double>> x_ticks{{0.0L, 0.0}}, y_ticks;
+  for (const Text &t : d.texts) {
+    if (t.size != 11)
+      continue;
+    const long double value = std::strtold(t.text.c_str(), nullptr);
+    if (t.anchor == "middle") {
+      EXPECT_NEAR(t.x, x_pixels(d, value), 0.02) << t.text;
+      x_ticks.push_back({value, t.x});
+    } else {
+      EXPECT_NEAR(t.y - 4, y_pixels(d, value), 0.02) << t.text;
+      y_ticks.push_back({value, t.y});
+    }
+  }
+  std::sort(x_ticks.begin(), x_ticks.end());
+  check_ticks(x_ticks, d.x_low, d.x_high, "x");
+  check_ticks(y_ticks, d.y_low, d.y_high, "y");
+
+  // Each piece is the parabola: a quadratic Bezier piece whose control
+  // point is halfway across is the parabola exactly where every point of
+  // it lies on the curve, and the pieces cover the curve in the window.
+  ASSERT_EQ(d.pieces.empty(), !e.drawn);
+  const long double x_scale = (d.x_high - d.x_low) / (right - left);
+  for (const auto &piece : d.pieces) {
+    for (const double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+      const double u = 1 - t;
+      const double px =
+          u * u * piece[0] + 2 * u * t * piece[2] + t * t * piece[4];
+      const double py =
+          u * u * piece[1] + 2 * u * t * piece[3] + t * t * piece[5];
+      const long double x = d.x_low + (px - left) * x_scale;
+      // The slope in pixels, for the error of a hundredth in x.
+      const long double slope =
+          std::fabs((2 * e.a * x + e.b) * x_scale / (d.y_high - d.y_low) *
+                    (bottom - top));
+      EXPECT_NEAR(py, y_pixels(d, e.height(x)), 0.03 + 0.01 * slope)
+          << "at x = " << x;
+    }
+    EXPECT_NEAR(piece[2], (piece[0] + piece[4]) / 2, 0.011);
+  }
+  for (int i = 1; i < 40; ++i) {
+    const long double x = d.x_low + (d.x_high - d.x_low) * i / 40;
+    const long double y = y_pixels(d, e.height(x));
+    if (y < top + 1 || y > bottom - 1)
+      continue;
+    const long double px = x_pixels(d, x);
+    EXPECT_TRUE(std::any_of(
+        d.pieces.begin(), d.pieces.end(),
+        [&](auto &p) { return p[0] - 0.02 <= px && px <= p[4] + 0.02; }))
+        << "no piece over x = " << x;
+  }
+  (void)c;
+}
+
+// The console picture of the same equation, in the same window: the
+// grid's cells are equal parts of it, rows from the top.
+void check_console(const Expected &e, const Document &d,
+                   const std::vector<std::string> &picture) {
+  ASSERT_LE(picture.size(), 24u);
+  for (const std::string &line : picture) {
+    EXPECT_LE(line.size(), 79u) << line;
+    for (const char ch : line)
+      EXPECT_TRUE(ch >= ' ' && ch <= '~') << line;
+  }
+  // The x axis ends in 'x' in the last column; its tick 0 gives the
+  // margin's width; the legend's first line ends the grid and its ticks.
+  const auto axis = std::find_if(picture.begin(), picture.end(), [](auto &l) {
+    return l.size() == 79 && l.back() == 'x';
+  });
+  ASSERT_NE(axis, picture.end());
+  const std::size_t margin = axis->find(' ', axis->find_first_not_of(' ')) + 1;
+  const int columns = 79 - static_cast<int>(margin);
+  const auto legend = std::find_if(picture.begin(), picture.end(), [](auto &l) {
+    for (const char *start :
+         {"x1 = ", "x2 = ", "x0 = ", "W = ", "(0, ", "poza "})
+      if (l.rfind(start, 0) == 0)
+        return true;
+    return false;
+  });
+  ASSERT_NE(legend, picture.end());
+  const int rows = static_cast<int>(legend - picture.begin()) - 1;
+  // The cells a value falls in: one, or the two beside an edge that it
+  // lies on within the document's rounding of the window's ends.
+  struct span {
+    int first, last;
+  };
+  const auto cells = [&](long double v, long double low, long double high,
+                         int count) {
+    const long double at = (v - low) / (high - low) * count;
+    const auto held = [&](long double x) {
+      const long double whole = std::floor(x);
+      return whole < 0 ? 0 : whole >= count ? count - 1 : int(whole);
+    };
+    return span{held(at - 1e-9L * count), held(at + 1e-9L * count)};
+  };
+  const auto columns_of = [&](long double x) {
+    return cells(x, d.x_low, d.x_high, columns);
+  };
+  const auto rows_of = [&](long double y) {
+    const span up = cells(y, d.y_low, d.y_high, rows);
+    return span{rows - 1 - up.last, rows - 1 - up.first};
+  };
+  const auto at = [&](int row, int column) {
+    const std::string &line = picture[static_cast<std::size_t>(row)];
+    const std::size_t i = margin + static_cast<std::size_t>(column);
+    return i < line.size() ? line[i] : ' ';
+  };
+  // Whether one of `marks` stands in the cells of (x, y).
+  const auto marked = [&](long double x, long double y, const char *marks) {
+    for (int r = rows_of(y).first; r <= rows_of(y).last; ++r)
+      for (int col = columns_of(x).first; col <= columns_of(x).last; ++col)
+        if (std::strchr(marks, at(r, col)) != nullptr)
+          return true;
+    return false;
+  };
+  const int axis_row = static_cast<int>(axis - picture.begin());
+  EXPECT_TRUE(rows_of(0).first <= axis_row && axis_row <= rows_of(0).last);
+  // The axes' names, but where a point is drawn over them.
+  EXPECT_TRUE(marked(0, d.y_high, "yoW#"));
+  // A point's mark, or another's where points share a cell.
+  for (const long double root : e.roots) {
+    if (std::isfinite(root) && holdable(root)) {
+      EXPECT_TRUE(marked(root, 0, "oW#")) << "root " << root;
+    }
+  }
+  if (e.w_inside) {
+    EXPECT_TRUE(marked(e.p, e.q, "Wo#"));
+  }
+  if (holdable(e.c)) {
+    EXPECT_TRUE(marked(0, e.c, "#oW"));
+  }
+  // Each '*' is on the curve, within a cell; and the curve is drawn at
+  // the middle of every column where it is inside.
+  const long double width = (d.x_high - d.x_low) / columns;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      if (at(row, column) != '*')
+        continue;
+      const long double x0 = d.x_low + column * width, x1 = x0 + width;
+      long double low = std::min(e.height(x0), e.height(x1));
+      long double high = std::max(e.height(x0), e.height(x1));
+      if (x0 <= e.p && e.p <= x1) {
+        low = std::min(low, e.q);
+        high = std::max(high, e.q);
+      }
+      EXPECT_TRUE(rows_of(high).first - 1 <= row &&
+                  row <= rows_of(low).last + 1)
+          << "a '*' off the curve at row " << row << ", column " << column;
+    }
+  for (int column = 0; column < columns; ++column) {
+    const long double y = e.height(d.x_low + (column + 0.5L) * width);
+    if (!e.drawn || y <= d.y_low || y >= d.y_high)
+      continue;
+    bool drawn = false;
+    for (int r = std::max(0, rows_of(y).first - 1);
+         r <= std::min(rows - 1, rows_of(y).last + 1); ++r)
+      drawn = drawn || std::strchr("*oW#xy", at(r, column)) != nullptr;
+    EXPECT_TRUE(drawn) << "no curve in column " << column;
+  }
+}
+
+class Pictures : public testing::TestWithParam<Case> {};
+
+TEST_P(Pictures, StandWhereTheEquationPutsThem) {
+  const Case &c = GetParam();
+  const Expected e = expected_of(c);
+  std::vector<std::string> arguments = c.options;
+  arguments.insert(arguments.end(), {"--svg", "-", c.a, c.b, c.c});
+  const Outcome svg = run(arguments);
+  ASSERT_EQ(svg.exit_status, 0) << svg.err;
+  const Document d = read_document(svg.out);
+  check_document(c, e, d);
+
+  arguments = c.options;
+  arguments.insert(arguments.end(), {"--plot", c.a, c.b, c.c});
+  const Outcome plot = run(arguments);
+  ASSERT_EQ(plot.exit_status, 0) << plot.err;
+  std::vector<std::string> lines = lines_of(plot.out);
+  ASSERT_GE(lines.size(), 2u);
+  lines.erase(lines.begin()); // the result line
+  check_console(e, d, lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Pictures,
+    testing::Values(
+        Case{"TwoRoots", {}, "1", "-3", "2"},
+        Case{"DoubleRoot", {}, "1", "-2", "1"},
+        Case{"NoRoot", {}, "1", "2", "3"},
+        Case{"NegativeA", {}, "-1", "0.5", "10"},
+        Case{"NoB", {"--double"}, "2", "0", "-8"},
+        Case{"NoC", {}, "3", "-6", "0"}, Case{"OnlyX2", {}, "-0.5", "0", "0"},
+        Case{"FarApartRoots", {}, "1", "-10000", "1"},
+        Case{"TinyA", {}, "1e-30", "1", "1"},
+        Case{"HugeCoefficients", {}, "3e38", "-1e38", "-2e38"},
+        Case{"TinyCoefficients", {"--double"}, "1e-300", "-3e-300", "2e-300"},
+        Case{"WBeyondTheFormat", {"--double"}, "1e-300", "1e300", "1"},
+        Case{"RootBeyondFloat", {}, "1e-45", "1", "0"},
+        Case{"Complex", {"--complex"}, "1", "2", "5"},
+        Case{"Accurate", {"--double", "--accurate"}, "0.1", "-0.7", "0.3"},
+        Case{"ExactFractions", {"--exact"}, "1/3", "-1", "1/7"},
+        Case{"ExactIrrational", {"--exact"}, "-2", "3", "7"},
+        Case{"ExactHuge", {"--exact"}, "1e-1000", "1", "1"}),
+    [](const testing::TestParamInfo<Case> &info) { return info.param.name; });
+
+// ---- Equations over the whole range of each format, and the exact.
+
+// A coefficient of random digits and exponent, within the format's range
+// or, for the exact arithmetic, far beyond it.
+std::string random_coefficient(std::mt19937_64 &random, int lowest,
+                               int highest) {
+  std::uniform_int_distribution<int> digit(0, 9), exponent(lowest, highest),
+      coin(0, 3);
+  std::string text = coin(random) == 0 ? "-" : "";
+  if (coin(random) == 0)
+    return text + std::to_string(digit(random)); // small whole numbers
+  text += std::to_string(1 + digit(random) % 9) + ".";
+  for (int i = 0; i < 5; ++i)
+    text += std::to_string(digit(random));
+  return text + "e" + std::to_string(exponent(random));
+}
+
+std::vector<Case> generated(int count) {
+  std::mt19937_64 random(20261217);
+  std::vector<Case> cases;
+  for (int i = 0; i < count; ++i) {
+    Case c;
+    int lowest = -44, highest = 37;
+    switch (i % 4) {
+    case 1:
+      c.options = {"--double"};
+      lowest = -322;
+      highest = 307;
+      break;
+    case 2:
+      c.options = {"--double", "--accurate", "--complex"};
+      lowest = -30;
+      highest = 30;
+      break;
+    case 3:
+      c.options = {"--exact"};
+      lowest = -990;
+      highest = 990;
+      break;
+    }
+    c.a = random_coefficient(random, lowest, highest);
+    c.b = random_coefficient(random, lowest, highest);
+    c.c = random_coefficient(random, lowest, highest);
+    c.name = c.a + " " + c.b + " " + c.c;
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+// Each generated equation's document and console picture, checked as the
+// table's are; fewer under an emulator.
+TEST(GeneratedPictures, StandWhereTheEquationPutsThem) {
+  const bool emulated = std::getenv("QUADRATIC_TEST_LAUNCHER") != nullptr;
+  for (const Case &c : generated(emulated ? 24 : 120)) {
+    SCOPED_TRACE(c.name + (c.options.empty() ? "" : " " + c.options[0]));
+    if (value_of(c, c.a) == 0)
+      continue; // not quadratic in the run's format
+    const Expected e = expected_of(c);
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {"--svg", "-", c.a, c.b, c.c});
+    const Outcome svg = run(arguments);
+    ASSERT_EQ(svg.exit_status, 0) << svg.err;
+    const Document d = read_document(svg.out);
+    // The test's long double cannot hold the window of an exact
+    // equation beyond it.
+    if (!std::isfinite(d.x_low - d.x_high) ||
+        !std::isfinite(d.y_low - d.y_high))
+      continue;
+    check_document(c, e, d);
+    arguments = c.options;
+    arguments.insert(arguments.end(), {"--plot", c.a, c.b, c.c});
+    const Outcome plot = run(arguments);
+    ASSERT_EQ(plot.exit_status, 0) << plot.err;
+    std::vector<std::string> lines = lines_of(plot.out);
+    lines.erase(lines.begin());
+    check_console(e, d, lines);
+    if (HasFailure())
+      return;
+  }
+}
+} // namespace
