@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Loads the bash completion given as $1 and checks what it offers: the
 # options beginning with what is typed, each only until it is given, the
-# forms of a root only until one is, and nothing for a coefficient or for
-# the digit count of --digits.
+# forms of a root only until one is, --svg and --batch not together, a
+# file after --svg, and nothing for a coefficient or for the digit count of
+# --digits.
 set -u
 source "$1"
 failed=0
@@ -19,8 +20,8 @@ offers() { # expected, words typed (the last one being completed)...
 }
 offers "--accurate" --a
 offers "--complex" --c
-offers "--accurate --complex --double --exact --steps --batch --digits --shortest --hex --help --version" -
-offers "--accurate --complex --double --exact --steps --digits --shortest --hex --help --version" --batch --
+offers "--accurate --complex --double --exact --steps --plot --svg --batch --digits --shortest --hex --help --version" -
+offers "--accurate --complex --double --exact --steps --plot --digits --shortest --hex --help --version" --batch --
 offers "--complex" --accurate --c
 offers "" --accurate --a
 offers "" 1
@@ -28,17 +29,21 @@ offers "--double --digits" --d
 offers "--digits" --double --d
 offers "--double" --accurate --dou
 offers "--exact" --e
-offers "--complex --steps --batch --digits --help --version" --exact --
-offers "--complex --batch --help --version" --double --hex --exact --
-offers "--steps --shortest" --s
-offers "--complex --exact --batch --digits --help --version" --steps --
-offers "--complex --double --batch --digits --shortest --hex --help --version" --accurate --
+offers "--complex --steps --plot --svg --batch --digits --help --version" --exact --
+offers "--complex --plot --svg --batch --help --version" --double --hex --exact --
+offers "--steps --svg --shortest" --s
+offers "--complex --exact --plot --svg --batch --digits --help --version" --steps --
+offers "--complex --double --plot --svg --batch --digits --shortest --hex --help --version" --accurate --
 offers "" --digits ""
 offers "" --digits -
-offers "--accurate --complex --double --exact --steps --batch --help --version" --digits 9 --
-offers "--accurate --complex --double --exact --steps --batch --help --version" --digits=9 --
-offers "--accurate --double --batch --help --version" --hex --complex --
-offers "--accurate --complex --double --batch --help --version" --shortest --
+offers "--accurate --complex --double --exact --steps --plot --svg --batch --help --version" --digits 9 --
+offers "--accurate --complex --double --exact --steps --plot --svg --batch --help --version" --digits=9 --
+offers "--accurate --double --plot --svg --batch --help --version" --hex --complex --
+offers "--accurate --complex --double --plot --svg --batch --help --version" --shortest --
+offers "--plot" --p
+offers "--accurate --complex --double --exact --steps --plot --digits --shortest --hex --help --version" --svg a.svg --
+offers "--accurate --complex --double --exact --steps --digits --shortest --hex --help --version" --plot --svg=a.svg --
+cd "$(mktemp -d)" && touch parabola.svg && offers "parabola.svg" --svg par
 [ "$(complete -p quadratic)" = "complete -F _quadratic quadratic" ] ||
   { echo "not registered for quadratic"; failed=1; }
 exit $failed

@@ -103,6 +103,12 @@ const std::string help =
     "                odpowiedz, wierzcholek paraboli, postac kanoniczna i\n"
     "                iloczynowa; liczy dokladnie, jak --exact\n"
     "  --complex     pierwiastki zespolone, gdy wyroznik jest ujemny\n"
+    "  --plot        po wyniku wykres paraboli ze znakow, najwyzej 79\n"
+    "                kolumn i 24 wiersze: krzywa *, pierwiastki o,\n"
+    "                wierzcholek W, punkt (0, c) #\n"
+    "  --svg PLIK    zapisuje wykres paraboli do pliku PLIK jako obraz SVG;\n"
+    "                PLIK -: sam obraz na standardowe wyjscie (z A B C);\n"
+    "                nie z --batch\n"
     "  --batch       czyta ze standardowego wejscia rownania, po jednym w\n"
     "                wierszu (a b c), i wypisuje wynik kazdego w jednym\n"
     "                wierszu\n"
@@ -676,6 +682,23 @@ const std::vector<Dialogue> dialogues = {
                       "blad: argument \"--steps\" podany dwa razy"),
     refused_arguments("steps_digits_too_many", {"--steps", "--digits=1001"},
                       "blad: liczba cyfr \"1001\" nie jest od 1 do 1000"),
+    refused_arguments("svg_and_batch", {"--batch", "--svg", "a.svg"},
+                      "blad: argumenty \"--svg\" i \"--batch\" "
+                      "wykluczaja sie"),
+    refused_arguments("svg_twice", {"--svg=a.svg", "--svg", "b.svg"},
+                      "blad: argument \"--svg\" podany dwa razy"),
+    refused_arguments("svg_without_a_file", {"1", "2", "3", "--svg"},
+                      "blad: --svg wymaga nazwy pliku"),
+    refused_arguments("svg_with_an_empty_name", {"--svg=", "1", "2", "3"},
+                      "blad: --svg wymaga nazwy pliku"),
+    refused_arguments("svg_out_and_plot",
+                      {"--plot", "--svg", "-", "1", "2", "3"},
+                      "blad: argumenty \"--svg -\" i \"--plot\" "
+                      "wykluczaja sie"),
+    refused_arguments("svg_out_in_the_dialogue", {"--svg", "-"},
+                      "blad: --svg - wymaga wspolczynnikow A B C"),
+    refused_arguments("plot_twice", {"--plot", "--plot"},
+                      "blad: argument \"--plot\" podany dwa razy"),
 
     // Hexadecimal coefficients, in the arguments and the batch only.
     arguments("arguments_hexadecimal", {"0x1p0", "-0X1.8P+1", "0x2"},

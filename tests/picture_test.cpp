@@ -18,12 +18,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -577,4 +580,259 @@ TEST(GeneratedPictures, StandWhereTheEquationPutsThem) {
       return;
   }
 }
+
+// ---- Whole console pictures, byte for byte: one of each kind.
+
+struct Transcript {
+  std::string name;
+  std::vector<std::string> arguments;
+  std::string input, out;
+};
+
+void PrintTo(const Transcript &t, std::ostream *os) { *os << t.name; }
+
+class ConsolePictures : public testing::TestWithParam<Transcript> {};
+
+TEST_P(ConsolePictures, AreWrittenWhole) {
+  const Transcript &t = GetParam();
+  const Outcome outcome = run(t.arguments, t.input);
+  EXPECT_EQ(outcome.out, t.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ConsolePictures,
+    testing::Values(
+        // No root: the dialogue ends its result line before the picture.
+        Transcript{"DialogueWithoutRoots",
+                   {"--plot"},
+                   "1 2 3\n",
+                   R"picture(Podaj wspolczynniki:
+a=b=c=brak rozwiazan
+4  ***                                  :                        y         ***
+     ***                                :                        |       ***
+       ***                              :                        |     ***
+         ***                            :                        |   ***
+           ***                          :                        | ***
+3            ***                        :                        #**
+               ****                     :                     ****
+                  ****                  :                  ****  |
+                     ****               :               ****     |
+                        ******          :          ******        |
+2                            ***********W***********             +
+                                        :                        |
+                                        :                        |
+                                        :                        |
+                                        :                        |
+1                                       :                        +
+                                        :                        |
+                                        :                        |
+                                        :                        |
+                                        :                        |
+0 -------------+------------------------+------------------------+------------x
+                                        :                        |
+               -2                       -1                       0
+W = (-1, 2), (0, 3)
+)picture"},
+        Transcript{
+            "ExactRoots",
+            {"--exact", "--plot", "1", "-2", "-1"},
+            "",
+            R"picture(x1 = 1 - sqrt(2) ~ -0.414214 v x2 = 1 + sqrt(2) ~ 2.41421
+ 0 --*o---------y------------------------+-----------------------+---------o*-x
+      **        |                        :                                **
+       **       |                        :                               **
+        **      |                        :                              **
+         **     |                        :                             **
+          **    |                        :                            **
+           **   |                        :                           **
+            **  |                        :                          **
+             ** |                        :                         **
+              **|                        :                        **
+-1             *#                        :                       **
+                **                       :                      **
+                |***                     :                    ***
+                |  **                    :                   **
+                |   ***                  :                 ***
+                |     **                 :                **
+                |      ***               :              ***
+                |        ***             :            ***
+                |          ****          :         ****
+                |             ****       :      ****
+-2              +                ********W*******
+                |                        :
+                0                        1                       2
+x1 = 1 - sqrt(2) ~ -0.414214, x2 = 1 + sqrt(2) ~ 2.41421, W = (1, -2), (0, -1)
+)picture"},
+        // Each block ends with a blank line: pictures, refusals, errors.
+        Transcript{"Batch",
+                   {"--batch", "--plot", "--double"},
+                   "1 -2 1\n0 1 1\nx 1 1\n",
+                   R"picture(x = 1
+  1   *#                                 :                                 **
+       **                                :                                **
+       |**                               :                               **
+       | **                              :                              **
+0.8    +  **                             :                             **
+       |   *                             :                             *
+       |   **                            :                            **
+       |    ***                          :                          ***
+0.6    +      **                         :                         **
+       |       **                        :                        **
+       |        **                       :                       **
+       |         **                      :                      **
+0.4    +          **                     :                     **
+       |           ***                   :                   ***
+       |             **                  :                  **
+       |              ***                :                ***
+0.2    +                ***              :              ***
+       |                  ***            :            ***
+       |                    ***          :          ***
+       |                      ****       :       ****
+  0 ---+-------------------------********W********-------------------------+--x
+       |                                 :
+       0                                 1                                 2
+x0 = 1, W = (1, 0), (0, 1)
+
+a jest rowne 0. to nie jest rownanie kwadratowe.
+
+blad: wspolczynnik a nie jest liczba
+
+)picture"},
+        // W and a root beyond a double: the window about x = 0.
+        Transcript{"OutsideTheFormat",
+                   {"--plot", "--double", "1e-300", "1e300", "1"},
+                   "",
+                   R"picture(x1 = -inf v x2 = -1e-300
+2                                       y                                  ****
+                                        |                              *****
+                                        |                           ****
+                                        |                       *****
+                                        |                    ****
+                                        |                *****
+                                        |             ****
+                                        |         *****
+                                        |      ****
+                                        |  *****
+1                                       #***
+                                    *****
+                                 ****   |
+                             *****      |
+                          ****          |
+                      *****             |
+                   ****                 |
+                ****                    |
+            *****                       |
+         ****                           |
+0 ---o****--+------+------+------+------+------+------+------+------+------+--x
+  ****                                  |
+  -1e-300       -6e-301       -2e-301   0    2e-301 4e-301 6e-301 8e-301 1e-300
+x2 = -1e-300, (0, 1); poza wykresem: x1 = -inf, W = (-inf, -inf)
+)picture"}),
+    [](const testing::TestParamInfo<Transcript> &info) {
+      return info.param.name;
+    });
+
+// With --steps, the picture follows the solution, as --exact draws it.
+TEST(ConsolePictures, FollowTheWorkedSolution) {
+  const Outcome steps = run({"--steps", "--plot", "2", "-3", "-5"});
+  const Outcome solution = run({"--steps", "2", "-3", "-5"});
+  const Outcome plot = run({"--exact", "--plot", "2", "-3", "-5"});
+  const std::string picture = plot.out.substr(plot.out.find('\n') + 1);
+  EXPECT_EQ(steps.out, solution.out + picture);
+}
+
+// The SVG document that README shows is the program's, byte for byte, on
+// every platform.
+TEST(SvgDocument, IsTheSameBytesEverywhere) {
+  std::ifstream file(QUADRATIC_SOURCE_DIR "/docs/parabola.svg",
+                     std::ios::binary);
+  const std::string shown((std::istreambuf_iterator<char>(file)),
+                          std::istreambuf_iterator<char>());
+  ASSERT_FALSE(shown.empty());
+  const Outcome outcome = run({"--svg", "-", "1", "-2", "-3"});
+  EXPECT_EQ(outcome.out, shown);
+}
+
+// ---- The file: written whole, or not at all.
+
+std::string read_file(const std::string &path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)),
+                     std::istreambuf_iterator<char>());
+}
+
+// The names in a directory, in order.
+std::vector<std::string> names_in(const std::string &directory) {
+  std::vector<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SvgFile : public testing::Test {
+protected:
+  void SetUp() override {
+    char name[] = "/tmp/quadratic-svg-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    directory = name;
+    earlier = directory + "/parabola.svg";
+    std::ofstream(earlier) << "an earlier file\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(directory); }
+  std::string directory, earlier;
+};
+
+TEST_F(SvgFile, ReplacesAnEarlierOneWhole) {
+  const Outcome outcome = run({"--svg", earlier, "1", "-3", "2"});
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "x1 = 1 v x2 = 2\n");
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(read_file(earlier), run({"--svg", "-", "1", "-3", "2"}).out);
+  EXPECT_EQ(names_in(directory), std::vector<std::string>{"parabola.svg"});
+}
+
+TEST_F(SvgFile, IsWrittenAfterTheDialogue) {
+  const Outcome outcome = run({"--svg", earlier}, "1 2 3\n");
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "Podaj wspolczynniki:\na=b=c=brak rozwiazan");
+  EXPECT_EQ(read_file(earlier), run({"--svg", "-", "1", "2", "3"}).out);
+}
+
+// Where it cannot be written, it is named on standard error, the run
+// fails, and what was there stays as it was, with nothing left beside.
+TEST_F(SvgFile, ThatCannotBeWrittenLeavesAllAsItWas) {
+  const std::string missing = directory + "/no/such/directory.svg";
+  Outcome outcome = run({"--svg", missing, "1", "-3", "2"});
+  EXPECT_EQ(outcome.exit_status, 1);
+  EXPECT_EQ(outcome.out, "x1 = 1 v x2 = 2\n");
+  EXPECT_EQ(outcome.err, "blad: nie mozna zapisac pliku \"" + missing + "\"\n");
+
+  // A directory of that name.
+  const std::string taken = directory + "/taken";
+  ASSERT_EQ(mkdir(taken.c_str(), 0755), 0);
+  outcome = run({"--svg", taken, "1", "-3", "2"});
+  EXPECT_EQ(outcome.exit_status, 1);
+  EXPECT_EQ(outcome.err, "blad: nie mozna zapisac pliku \"" + taken + "\"\n");
+  struct stat status;
+  EXPECT_TRUE(stat(taken.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
+  EXPECT_EQ(read_file(earlier), "an earlier file\n");
+  EXPECT_EQ(names_in(directory),
+            (std::vector<std::string>{"parabola.svg", "taken"}));
+}
+
+// A full disk: a limit on a file's size (its signal ignored, so that the
+// write fails instead) stops the document part of the way.
+TEST_F(SvgFile, OnAFullDiskLeavesTheEarlierOne) {
+  if (std::getenv("QUADRATIC_TEST_LAUNCHER") != nullptr)
+    GTEST_SKIP() << "the limit is set by a shell of this system";
+  const std::string command = "trap '' XFSZ; ulimit -f 1; exec '" +
+                              std::string(QUADRATIC_BINARY) + "' --svg '" +
+                              earlier + "' 1 -3 2 >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(read_file(earlier), "an earlier file\n");
+  EXPECT_EQ(names_in(directory), std::vector<std::string>{"parabola.svg"});
+}
+
 } // namespace
