@@ -7,7 +7,8 @@
 # and the number reader's and writer's against its C library (a fifth of
 # their generated cases, every kind), where float arithmetic is done in
 # the x87 registers; on i386 and arm64, the library's tests. On every
-# target, programs that link the installed library solve with it.
+# target, programs that link the installed library solve with it, and
+# the console pictures of generated equations are the native bytes.
 # Exits 0 only when every test passed.
 # Usage: tests/cross.sh arm64|armel|armhf|i386|mips64el|ppc64el|riscv64|s390x|win64
 set -euo pipefail
@@ -109,6 +110,28 @@ fi
 # The suite's harness is built natively; configured once, so that several
 # of these runs can share it side by side.
 [ -f build/CMakeCache.txt ] || cmake -S . -B build
-cmake --build build --target quadratic_tests worked_solution_tests
+cmake --build build --target quadratic quadratic_tests worked_solution_tests picture_tests
 QUADRATIC_TEST_PROGRAM="$PWD/$program" QUADRATIC_TEST_LAUNCHER="$emulator_path" \
   ctest --test-dir build -L program --output-on-failure -j2
+
+# The console pictures of generated equations over the whole range of
+# each arithmetic, the same bytes here as natively (on Windows but for
+# CR LF).
+pictures=$(mktemp -d)
+RANDOM=1217
+for i in $(seq 600); do
+  echo "$((RANDOM % 19 - 9)).$RANDOM""e$((RANDOM % 90 - 45)) -$RANDOM.$RANDOM""e$((RANDOM % 70 - 35)) $((RANDOM % 9))e$((RANDOM % 600 - 300))"
+done >"$pictures/equations"
+for options in "" "--double" "--double --accurate --complex" "--exact"; do
+  # shellcheck disable=SC2086
+  build/quadratic --batch --plot $options <"$pictures/equations" >"$pictures/native" 2>/dev/null || true
+  # shellcheck disable=SC2086
+  $emulator_path "$program" --batch --plot $options <"$pictures/equations" 2>/dev/null |
+    tr -d '\r' >"$pictures/target" || true
+  if ! cmp "$pictures/native" "$pictures/target"; then
+    echo "--batch --plot $options: the pictures differ from the native ones"
+    exit 1
+  fi
+done
+echo "the same pictures as natively: $(wc -l <"$pictures/native") lines a run"
+rm -rf "$pictures"

@@ -79,7 +79,7 @@ inline void write_console_picture(scene s, int exponent_digits) {
       extended low = height(s, left), high = height(s, right);
       if (high < low)
         std::swap(low, high);
-      if (s.about_w && left <= s.p && s.p <= right) {
+      if (s.about_w && !(s.p < left) && !(right < s.p)) {
         if (s.q < low)
           low = s.q;
         if (high < s.q)

@@ -128,8 +128,8 @@ scene scene_of(Float a, Float b, Float c, roots found, Float x1, Float x2,
 // kept between 2^-300 and 2^300 by every step below, and e an integer
 // as wide as the exact numbers' sizes need.
 struct scaled {
-  extended m;
-  int e;
+  extended m{0.0};
+  int e = 0;
 };
 
 // x from its top 128 bits (the rest cut off), moved up to the top of

@@ -21,19 +21,19 @@ namespace picture {
 // A point that the picture labels: its mark in the console ('o' a root,
 // 'W' the vertex, '#' the crossing), where it is, and its label.
 struct point {
-  char mark;
-  extended x, y;
-  bool inside; // within the magnitudes the window can hold
+  char mark = ' ';
+  extended x{0.0}, y{0.0};
+  bool inside = false; // within the magnitudes the window can hold
   std::string label;
 };
 
 // One axis of the window: its ends, and ticks at k * step for k from
 // first to last, step = mantissa * 10^exponent.
 struct axis {
-  extended low, high;
-  int mantissa, exponent;
-  extended step;
-  long long first, last;
+  extended low{0.0}, high{1.0};
+  int mantissa = 1, exponent = 0;
+  extended step{1.0};
+  long long first = 0, last = 0;
 };
 
 // y = a*x^2 + b*x + c = a*(x - p)^2 + q, the equation's parabola;
@@ -41,10 +41,10 @@ struct axis {
 // the window can hold. The window is about W or, where W is outside it,
 // about x = 0.
 struct scene {
-  extended a, b, c, p, q;
-  bool drawn, about_w;
+  extended a{1.0}, b{0.0}, c{0.0}, p{0.0}, q{0.0};
+  bool drawn = false, about_w = false;
   point points[4];
-  int point_count;
+  int point_count = 0;
   axis x, y;
   std::string title; // the equation, "y = x^2 - 3x + 2"
 };
@@ -65,7 +65,7 @@ inline extended magnitude(extended x) { return x < extended{0.0} ? -x : x; }
 inline bool holdable(extended x) {
   const extended m = magnitude(x);
   return m == extended{0.0} ||
-         (extended_from(1, -4000) <= m && m <= extended_from(1, 4000));
+         (!(m < extended_from(1, -4000)) && !(extended_from(1, 4000) < m));
 }
 
 inline extended ten_to(int exponent) {
@@ -97,10 +97,10 @@ inline void choose_ticks(axis &along, int wanted, int squared_paper) {
   const extended range = along.high - along.low;
   along.mantissa = 1;
   along.exponent = 0;
-  if (!(extended{2.0} <= range && range <= extended{double(squared_paper)})) {
+  if (range < extended{2.0} || extended{double(squared_paper)} < range) {
     const extended raw = range / extended{double(wanted)};
     extended power{1.0};
-    while (power * extended{10.0} <= raw) {
+    while (!(raw < power * extended{10.0})) {
       power = power * extended{10.0};
       ++along.exponent;
     }
