@@ -43,11 +43,10 @@ std::vector<std::string> lines_of(const std::string &text) {
   return lines;
 }
 
+// Its output with CR LF taken for newlines, where a Windows build runs.
 Outcome run(const std::vector<std::string> &arguments,
             const std::string &input = "") {
-  Outcome outcome = run_quadratic(input, {}, Stdout::captured, arguments);
-  outcome.out = from_native_line_ends(outcome.out);
-  return outcome;
+  return run_quadratic(input, {}, Stdout::captured, arguments);
 }
 
 // ---- The document, as far as the checks read it.

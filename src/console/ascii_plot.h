@@ -9,9 +9,8 @@
 #include "console/plot_window.h"
 
 #include <cmath>
-#include <string>
+#include <cstring>
 #include <utility>
-#include <vector>
 
 namespace picture {
 
@@ -25,30 +24,37 @@ inline int cell_of(const axis &along, extended v, int cells) {
   return at < 0 ? 0 : at >= cells ? cells - 1 : static_cast<int>(at);
 }
 
+// A line of the picture, its trailing blanks cut.
+inline void write_line(const char *line, std::size_t size) {
+  while (size > 0 && line[size - 1] == ' ')
+    --size;
+  output::text(line, size);
+  output::text("\n");
+}
+
 inline void write_console_picture(scene s, int exponent_digits) {
-  const std::vector<std::string> legend_lines =
-      legend_lines_of(s, console_width);
-  std::vector<std::string> y_labels;
+  const legend key = legend_of(s, console_width);
+  // The y ticks' values, right-aligned in a margin as wide as the widest.
+  text margin[console_height];
   std::size_t label_width = 0;
   for (long long k = s.y.first; k <= s.y.last; ++k) {
-    y_labels.push_back(
-        tick_text(k * s.y.mantissa, s.y.exponent, exponent_digits));
-    if (label_width < y_labels.back().size())
-      label_width = y_labels.back().size();
+    const std::size_t size =
+        tick_text(k * s.y.mantissa, s.y.exponent, exponent_digits).size;
+    if (label_width < size)
+      label_width = size;
   }
   const int columns = console_width - static_cast<int>(label_width) - 1;
-  const int rows = console_height - 1 - static_cast<int>(legend_lines.size());
-  std::vector<std::string> grid(
-      static_cast<std::size_t>(rows),
-      std::string(static_cast<std::size_t>(columns), ' '));
+  const int rows = console_height - 1 - key.count;
+  char grid[console_height][console_width];
+  for (auto &line : grid)
+    std::memset(line, ' ', sizeof line);
   const auto column_of = [&](extended x) { return cell_of(s.x, x, columns); };
   // Rows count from the top.
   const auto row_of = [&](extended y) {
     return rows - 1 - cell_of(s.y, y, rows);
   };
   const auto put = [&](int row, int column, char mark) {
-    grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-        mark;
+    grid[row][column] = mark;
   };
 
   const int axis_row = row_of(extended{0.0}),
@@ -59,13 +65,16 @@ inline void write_console_picture(scene s, int exponent_digits) {
     put(row, axis_column, '|');
   if (s.about_w)
     for (int row = 0; row < rows; ++row)
-      if (grid[static_cast<std::size_t>(row)]
-              [static_cast<std::size_t>(column_of(s.p))] == ' ')
+      if (grid[row][column_of(s.p)] == ' ')
         put(row, column_of(s.p), ':');
   for (long long k = s.x.first; k <= s.x.last; ++k)
     put(axis_row, column_of(tick_value(s.x, k)), '+');
-  for (long long k = s.y.first; k <= s.y.last; ++k)
-    put(row_of(tick_value(s.y, k)), axis_column, '+');
+  for (long long k = s.y.first; k <= s.y.last; ++k) {
+    const int row = row_of(tick_value(s.y, k));
+    put(row, axis_column, '+');
+    if (margin[row].empty())
+      margin[row] = tick_text(k * s.y.mantissa, s.y.exponent, exponent_digits);
+  }
 
   // Each column's stretch of the curve: from its lowest to its highest
   // point over the column, so that steep parts stay unbroken.
@@ -98,42 +107,34 @@ inline void write_console_picture(scene s, int exponent_digits) {
     if (s.points[i].inside)
       put(row_of(s.points[i].y), column_of(s.points[i].x), s.points[i].mark);
 
-  const auto write_line = [](std::string line) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    output::text(line.c_str(), line.size());
-    output::text("\n");
-  };
-  std::vector<std::string> margin(static_cast<std::size_t>(rows));
-  for (long long k = s.y.first; k <= s.y.last; ++k) {
-    std::string &at =
-        margin[static_cast<std::size_t>(row_of(tick_value(s.y, k)))];
-    if (at.empty())
-      at = y_labels[static_cast<std::size_t>(k - s.y.first)];
-  }
   for (int row = 0; row < rows; ++row) {
-    const std::string &label = margin[static_cast<std::size_t>(row)];
-    write_line(std::string(label_width - label.size(), ' ') + label + ' ' +
-               grid[static_cast<std::size_t>(row)]);
+    text line =
+        repeated(' ', label_width - margin[row].size) + margin[row] + " ";
+    line.add(grid[row], static_cast<std::size_t>(columns));
+    write_line(line.bytes, line.size);
   }
   // The x ticks' values, each centred under its tick where it has room,
   // left out where it has none.
-  std::string values(static_cast<std::size_t>(columns), ' ');
+  char values[console_width];
+  std::memset(values, ' ', sizeof values);
   int free_from = 0;
   for (long long k = s.x.first; k <= s.x.last; ++k) {
-    const std::string text =
+    const text value =
         tick_text(k * s.x.mantissa, s.x.exponent, exponent_digits);
-    const int size = static_cast<int>(text.size());
+    const int size = static_cast<int>(value.size);
     int start = column_of(tick_value(s.x, k)) - (size - 1) / 2;
     if (start < 0)
       start = 0;
     if (start < free_from || start + size > columns)
       continue;
-    values.replace(static_cast<std::size_t>(start), text.size(), text);
+    std::memcpy(values + start, value.bytes, value.size);
     free_from = start + size + 1;
   }
-  write_line(std::string(label_width + 1, ' ') + values);
-  for (const std::string &line : legend_lines)
-    write_line(line);
+  text line = repeated(' ', label_width + 1);
+  line.add(values, static_cast<std::size_t>(columns));
+  write_line(line.bytes, line.size);
+  for (int i = 0; i < key.count; ++i)
+    write_line(key.lines[i].bytes, key.lines[i].size);
 }
 
 } // namespace picture

@@ -175,12 +175,16 @@ bool write_pictures(roots found, const command_line &options) {
   if (options.svg_file == nullptr)
     return true;
   picture::choose_window(scene, 10, 8, 12);
-  const std::string document = picture::svg_document(scene, exponent_digits);
+  const picture::document_text &document =
+      picture::svg_document(scene, exponent_digits);
   if (options.picture_alone) {
-    output::text(document.data(), document.size());
+    // In pieces that the output buffer takes.
+    for (std::size_t from = 0; from < document.size; from += 4096)
+      output::text(document.bytes + from,
+                   document.size - from < 4096 ? document.size - from : 4096);
     return true;
   }
-  if (write_whole_file(options.svg_file, document))
+  if (write_whole_file(options.svg_file, document.bytes, document.size))
     return true;
   output::error_line("blad: nie mozna zapisac pliku \"", options.svg_file,
                      "\"");

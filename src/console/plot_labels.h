@@ -14,25 +14,36 @@
 #include "solving/roots.h"
 
 #include <cmath>
-#include <string>
+#include <cstring>
 #include <utility>
 
 namespace picture {
 
-// The radical writer's output, into a string.
-struct text_sink {
-  static inline std::string written;
-  static void text(const char *bytes, std::size_t count) {
-    written.append(bytes, count);
+// The radical writer's output for a label: kept while it fits, only
+// counted beyond, so that a long exact form takes no room.
+struct label_sink {
+  static constexpr std::size_t capacity = exact::most_approximation_digits + 64;
+  static inline char bytes[capacity], beyond[capacity];
+  static inline std::size_t size = 0;
+  static inline bool past_the_end = false; // room() gave `beyond`
+
+  static void clear() { size = 0; }
+  static void text(const char *from, std::size_t count) {
+    if (size + count <= capacity)
+      std::memcpy(bytes + size, from, count);
+    size += count;
   }
-  static void text(const char *line) { written.append(line); }
+  static void text(const char *line) { text(line, std::strlen(line)); }
   static char *room(std::size_t count) {
-    const std::size_t used = written.size();
-    written.resize(used + count);
-    return &written[used];
+    past_the_end = size + count > capacity;
+    return past_the_end ? beyond : bytes + size;
   }
   static void end_at(const char *end) {
-    written.resize(static_cast<std::size_t>(end - written.data()));
+    size = past_the_end ? size + static_cast<std::size_t>(end - beyond)
+                        : static_cast<std::size_t>(end - bytes);
+  }
+  static picture::text written() {
+    return picture::text().add(bytes, size < capacity ? size : capacity);
   }
 };
 
@@ -44,15 +55,15 @@ constexpr std::size_t longest_value = 24;
 // A term of the title's equation after those before it: its sign, its
 // coefficient (none for a 1 before x; in brackets where it has an
 // exponent, a fraction bar or hexadecimal digits), and the unknown.
-inline std::string term(const std::string &coefficient, bool zero,
-                        const char *unknown, bool first) {
+inline text term(const text &coefficient, bool zero, const char *unknown,
+                 bool first) {
   if (zero && !first)
     return "";
-  const bool negative = coefficient[0] == '-';
-  std::string body = coefficient.substr(negative ? 1 : 0);
+  const bool negative = coefficient.bytes[0] == '-';
+  text body = coefficient.bytes + (negative ? 1 : 0);
   if (unknown[0] != '\0' && body == "1")
-    body.clear();
-  else if (unknown[0] != '\0' && body.find_first_of("e/x") != std::string::npos)
+    body = "";
+  else if (unknown[0] != '\0' && std::strpbrk(body.c_str(), "e/x") != nullptr)
     body = "(" + body + ")";
   const char *sign = first ? (negative ? "-" : "") : (negative ? " - " : " + ");
   return sign + body + unknown;
@@ -60,19 +71,17 @@ inline std::string term(const std::string &coefficient, bool zero,
 
 // The points of the scene and its title, once a, p and q are set; each
 // label is its name and its text, each point inside where `*_inside`.
-inline void label(scene &s, const std::string (&coefficient)[3],
-                  const bool (&zero)[3], roots found, const std::string &x1,
-                  const std::string &x2, extended x1_at, extended x2_at,
-                  bool x1_inside, bool x2_inside, const std::string &p,
-                  const std::string &q, bool w_inside, extended c,
-                  bool c_inside) {
+inline void label(scene &s, const text (&coefficient)[3], const bool (&zero)[3],
+                  roots found, const text &x1, const text &x2, extended x1_at,
+                  extended x2_at, bool x1_inside, bool x2_inside, const text &p,
+                  const text &q, bool w_inside, extended c, bool c_inside) {
   s.title = "y = " + term(coefficient[0], zero[0], "x^2", true) +
             term(coefficient[1], zero[1], "x", false) +
             term(coefficient[2], zero[2], "", false);
   s.point_count = 0;
   const auto add = [&](char mark, extended x, extended y, bool inside,
-                       std::string text) {
-    s.points[s.point_count++] = {mark, x, y, inside, std::move(text)};
+                       const text &label) {
+    s.points[s.point_count++] = {mark, x, y, inside, label};
   };
   if (found == roots::two) {
     add('o', x1_at, extended{0.0}, x1_inside, "x1 = " + x1);
@@ -84,14 +93,13 @@ inline void label(scene &s, const std::string (&coefficient)[3],
   add('#', extended{0.0}, c, c_inside, "(0, " + coefficient[2] + ")");
 }
 
-template <class Float>
-std::string text_of(Float value, const number_form &form) {
-  char text[most_number_bytes<Float>];
-  const char *end = write_number(text, value, form);
-  if (static_cast<std::size_t>(end - text) > longest_value)
-    end = write_number(text, value,
+template <class Float> text text_of(Float value, const number_form &form) {
+  char written[most_number_bytes<Float>];
+  const char *end = write_number(written, value, form);
+  if (static_cast<std::size_t>(end - written) > longest_value)
+    end = write_number(written, value,
                        {number_form::style::digits, 6, form.exponent_digits});
-  return std::string(static_cast<const char *>(text), end);
+  return text().add(written, static_cast<std::size_t>(end - written));
 }
 
 // A float or a double run; x1 and x2 as the run found them. An infinite
@@ -114,8 +122,8 @@ scene scene_of(Float a, Float b, Float c, roots found, Float x1, Float x2,
   const bool real = found == roots::two || found == roots::one;
   const bool x1_finite = real && std::isfinite(x1);
   const bool x2_finite = real && std::isfinite(x2);
-  const std::string coefficient[3] = {text_of(a, form), text_of(b, form),
-                                      text_of(c, form)};
+  const text coefficient[3] = {text_of(a, form), text_of(b, form),
+                               text_of(c, form)};
   const bool zero[3] = {a == 0, b == 0, c == 0};
   label(s, coefficient, zero, found, text_of(x1, form), text_of(x2, form),
         x1_finite ? extended{x1} : extended{0.0},
@@ -201,40 +209,38 @@ inline bool widen(const exact::root &x, extended &value) {
 }
 
 // The approximation of (p + q*sqrt(r))/s, as long as a label allows.
-inline std::string approximation_text(const exact::root &x,
-                                      const number_form &form) {
-  text_sink::written.clear();
-  exact::write_approximation<text_sink>(x.p, x.q, x.r, x.s, form.digits,
-                                        form.exponent_digits);
-  if (text_sink::written.size() > longest_value) {
-    text_sink::written.clear();
-    exact::write_approximation<text_sink>(x.p, x.q, x.r, x.s, 6,
-                                          form.exponent_digits);
+inline text approximation_text(const exact::root &x, const number_form &form) {
+  label_sink::clear();
+  exact::write_approximation<label_sink>(x.p, x.q, x.r, x.s, form.digits,
+                                         form.exponent_digits);
+  if (label_sink::size > longest_value) {
+    label_sink::clear();
+    exact::write_approximation<label_sink>(x.p, x.q, x.r, x.s, 6,
+                                           form.exponent_digits);
   }
-  return text_sink::written;
+  return label_sink::written();
 }
 
 // An exact root's text in a label: its exact form, after which its
 // approximation stands where one is needed; the approximation alone
 // where the exact form is long.
-inline std::string exact_text(const exact::root &x, const number_form &form) {
-  text_sink::written.clear();
+inline text exact_text(const exact::root &x, const number_form &form) {
+  label_sink::clear();
   const bool whole =
-      exact::write_exact_form<text_sink>(x, false, form.exponent_digits);
-  if (text_sink::written.size() > longest_value)
+      exact::write_exact_form<label_sink>(x, false, form.exponent_digits);
+  if (label_sink::size > longest_value)
     return approximation_text(x, form);
-  const std::string exact_form = text_sink::written;
+  const text exact_form = label_sink::written();
   return whole ? exact_form : exact_form + " ~ " + approximation_text(x, form);
 }
 
 // A fraction's: its exact form, or its approximation where that is long.
-inline std::string exact_text(const exact::rational &x,
-                              const number_form &form) {
-  text_sink::written.clear();
-  exact::write_rational<text_sink>(x.numerator, x.denominator,
-                                   form.exponent_digits);
-  if (text_sink::written.size() <= longest_value)
-    return text_sink::written;
+inline text exact_text(const exact::rational &x, const number_form &form) {
+  label_sink::clear();
+  exact::write_rational<label_sink>(x.numerator, x.denominator,
+                                    form.exponent_digits);
+  if (label_sink::size <= longest_value)
+    return label_sink::written();
   return approximation_text({x.numerator, exact::integer::zero(),
                              exact::integer::zero(), x.denominator},
                             form);
@@ -259,11 +265,11 @@ inline scene scene_of(const exact::rational &a, const exact::rational &b,
             widen(n.q, s.q);
   const bool x1_inside = real && widen(x1, x1_at);
   const bool x2_inside = found == roots::two && widen(x2, x2_at);
-  const std::string coefficient[3] = {
-      exact_text(n.a, form), exact_text(n.b, form), exact_text(n.c, form)};
+  const text coefficient[3] = {exact_text(n.a, form), exact_text(n.b, form),
+                               exact_text(n.c, form)};
   const bool zero[3] = {n.a.is_zero(), n.b.is_zero(), n.c.is_zero()};
-  label(s, coefficient, zero, found, real ? exact_text(x1, form) : "",
-        found == roots::two ? exact_text(x2, form) : "", x1_at, x2_at,
+  label(s, coefficient, zero, found, real ? exact_text(x1, form) : text(),
+        found == roots::two ? exact_text(x2, form) : text(), x1_at, x2_at,
         x1_inside, x2_inside, exact_text(n.p, form), exact_text(n.q, form),
         s.drawn, s.c, c_inside);
   return s;

@@ -11,10 +11,9 @@
 #pragma once
 
 #include "arithmetic/extended.h"
+#include "console/picture_text.h"
 
 #include <cmath>
-#include <string>
-#include <vector>
 
 namespace picture {
 
@@ -24,7 +23,7 @@ struct point {
   char mark = ' ';
   extended x{0.0}, y{0.0};
   bool inside = false; // within the magnitudes the window can hold
-  std::string label;
+  text label;
 };
 
 // One axis of the window: its ends, and ticks at k * step for k from
@@ -46,7 +45,7 @@ struct scene {
   point points[4];
   int point_count = 0;
   axis x, y;
-  std::string title; // the equation, "y = x^2 - 3x + 2"
+  text title; // the equation, "y = x^2 - 3x + 2"
 };
 
 // x rounded once to a float or a double. The store through a volatile
@@ -187,58 +186,73 @@ inline void choose_window(scene &s, int x_ticks, int y_ticks,
 // A tick's value n * 10^exponent as %g would write it, exactly: plain
 // from 10^-5 to below 10^6, else with an exponent of at least
 // `exponent_digits` digits.
-inline std::string tick_text(long long n, int exponent, int exponent_digits) {
+inline text tick_text(long long n, int exponent, int exponent_digits) {
   if (n == 0)
     return "0";
   for (; n % 10 == 0; n /= 10)
     ++exponent;
-  std::string text = n < 0 ? "-" : "";
-  const std::string digits = std::to_string(n < 0 ? -n : n);
-  const int count = static_cast<int>(digits.size());
+  text written = n < 0 ? "-" : "";
+  const text digits = decimal(n < 0 ? -n : n);
+  const int count = static_cast<int>(digits.size);
   const int leading = count - 1 + exponent; // of the first digit
+  const auto digits_from = [&](int first, int last) {
+    return text().add(digits.bytes + first,
+                      static_cast<std::size_t>(last - first));
+  };
   if (leading < -5 || leading >= 6) {
-    text += digits[0];
+    written += digits.bytes[0];
     if (count > 1)
-      text += "." + digits.substr(1);
-    text += leading < 0 ? "e-" : "e+";
-    std::string power = std::to_string(leading < 0 ? -leading : leading);
-    while (static_cast<int>(power.size()) < exponent_digits)
-      power = "0" + power;
-    return text + power;
+      written += "." + digits_from(1, count);
+    written += leading < 0 ? "e-" : "e+";
+    const text power = decimal(leading < 0 ? -leading : leading);
+    written += repeated('0', power.size < std::size_t(exponent_digits)
+                                 ? exponent_digits - power.size
+                                 : 0);
+    return written + power;
   }
   if (exponent >= 0)
-    return text + digits + std::string(static_cast<std::size_t>(exponent), '0');
+    return written + digits + repeated('0', static_cast<std::size_t>(exponent));
   if (leading >= 0)
-    return text + digits.substr(0, static_cast<std::size_t>(leading + 1)) +
-           "." + digits.substr(static_cast<std::size_t>(leading + 1));
-  return text + "0." +
-         std::string(static_cast<std::size_t>(-leading - 1), '0') + digits;
+    return written + digits_from(0, leading + 1) + "." +
+           digits_from(leading + 1, count);
+  return written + "0." +
+         repeated('0', static_cast<std::size_t>(-leading - 1)) + digits;
 }
+
+// The legend, in lines of at most a given width.
+struct legend {
+  static constexpr int most_lines = 8;
+  text lines[most_lines];
+  int count = 0;
+};
 
 // The labels of the points inside, and of those outside after
 // "poza wykresem: ", each kind joined by ", ", in lines of at most
 // `width` characters broken at spaces.
-inline std::vector<std::string> legend_lines_of(const scene &s,
-                                                std::size_t width) {
-  std::string inside, outside;
+inline legend legend_of(const scene &s, std::size_t width) {
+  text inside, outside;
   for (int i = 0; i < s.point_count; ++i) {
-    std::string &list = s.points[i].inside ? inside : outside;
-    list += (list.empty() ? "" : ", ") + s.points[i].label;
+    text &list = s.points[i].inside ? inside : outside;
+    if (!list.empty())
+      list += ", ";
+    list += s.points[i].label;
   }
-  std::string text = inside;
+  text whole = inside;
   if (!outside.empty())
-    text += (inside.empty() ? "" : "; ") + ("poza wykresem: " + outside);
-  std::vector<std::string> lines;
+    whole += (inside.empty() ? "" : "; ") + ("poza wykresem: " + outside);
+  legend result;
   std::size_t from = 0;
-  while (text.size() - from > width) {
-    std::size_t end = text.rfind(' ', from + width);
-    if (end == std::string::npos || end <= from)
+  while (whole.size - from > width && result.count + 1 < legend::most_lines) {
+    std::size_t end = from + width;
+    while (end > from && whole.bytes[end] != ' ')
+      --end;
+    if (end == from)
       end = from + width;
-    lines.push_back(text.substr(from, end - from));
-    from = end + (text[end] == ' ' ? 1 : 0);
+    result.lines[result.count++].add(whole.bytes + from, end - from);
+    from = end + (whole.bytes[end] == ' ' ? 1 : 0);
   }
-  lines.push_back(text.substr(from));
-  return lines;
+  result.lines[result.count++].add(whole.bytes + from, whole.size - from);
+  return result;
 }
 
 } // namespace picture

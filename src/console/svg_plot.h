@@ -7,11 +7,11 @@
 // L do H" (window_end()).
 #pragma once
 
+#include "console/picture_text.h"
 #include "console/plot_window.h"
 #include "number_text/number_writer.h"
 
 #include <cmath>
-#include <string>
 
 namespace picture {
 
@@ -28,20 +28,20 @@ constexpr int curve_pieces = 16;
 
 // A coordinate in pixels, to a hundredth, held within a million of the
 // picture: "12.5", "-3", "100.25".
-inline std::string coordinate(extended pixels) {
+inline text coordinate(extended pixels) {
   const extended hundredths = pixels * extended{100.0};
   const double held =
       std::fmax(-1e8, std::fmin(1e8, rounded<double>(hundredths)));
   const long long n = std::llround(held);
   const long long whole = (n < 0 ? -n : n) / 100, part = (n < 0 ? -n : n) % 100;
-  std::string text = (n < 0 ? "-" : "") + std::to_string(whole);
+  text written = (n < 0 ? "-" : "") + decimal(whole);
   if (part != 0) {
-    text += '.';
-    text += static_cast<char>('0' + part / 10);
+    written += '.';
+    written += static_cast<char>('0' + part / 10);
     if (part % 10 != 0)
-      text += static_cast<char>('0' + part % 10);
+      written += static_cast<char>('0' + part % 10);
   }
-  return text;
+  return written;
 }
 
 inline extended x_pixels(const scene &s, extended x) {
@@ -54,71 +54,83 @@ inline extended y_pixels(const scene &s, extended y) {
          fraction_along(s.y, y) * extended{double(bottom - top)};
 }
 
-inline std::string point_at(const scene &s, extended x, extended y) {
+inline text point_at(const scene &s, extended x, extended y) {
   return coordinate(x_pixels(s, x)) + " " + coordinate(y_pixels(s, y));
 }
 
-inline std::string escaped(const std::string &text) {
-  std::string result;
-  for (const char c : text)
-    result += c == '&'   ? "&amp;"
-              : c == '<' ? "&lt;"
-              : c == '>' ? "&gt;"
-                         : std::string(1, c);
-  return result;
+inline void add_escaped(document_text &doc, const text &words) {
+  for (std::size_t i = 0; i < words.size; ++i) {
+    const char c = words.bytes[i];
+    if (c == '&' || c == '<' || c == '>')
+      doc += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+    else
+      doc += c;
+  }
 }
 
-inline std::string text_element(const std::string &x, const std::string &y,
-                                const char *anchor, const char *colour,
-                                int size, const std::string &text) {
-  return "<text x=\"" + x + "\" y=\"" + y + "\" text-anchor=\"" + anchor +
-         "\" fill=\"" + colour + "\" font-family=\"sans-serif\" font-size=\"" +
-         std::to_string(size) + "\">" + escaped(text) + "</text>\n";
+inline void add_text(document_text &doc, const text &x, const text &y,
+                     const char *anchor, const char *colour, int size,
+                     const text &words) {
+  doc += "<text x=\"";
+  doc += x;
+  doc += "\" y=\"";
+  doc += y;
+  doc += "\" text-anchor=\"";
+  doc += anchor;
+  doc += "\" fill=\"";
+  doc += colour;
+  doc += "\" font-family=\"sans-serif\" font-size=\"";
+  doc += decimal(size);
+  doc += "\">";
+  add_escaped(doc, words);
+  doc += "</text>\n";
 }
 
 // An end of the window along an axis: the nearest double to it over
 // 10^E, E the exponent of the axis's step, written shortest, and eE
 // after it where E is not 0, so that windows beyond a double's range
 // are stated too.
-inline std::string window_end(const axis &along, extended v) {
+inline text window_end(const axis &along, extended v) {
   number_form shortest;
   shortest.written = number_form::style::shortest;
-  char text[most_number_bytes<double>];
+  char digits[most_number_bytes<double>];
   const double scaled = rounded<double>(v / ten_to(along.exponent));
-  std::string written(text, write_number(text, scaled, shortest));
+  text written;
+  written.add(digits, static_cast<std::size_t>(
+                          write_number(digits, scaled, shortest) - digits));
   if (along.exponent != 0)
-    written += "e" + std::to_string(along.exponent);
+    written += "e" + decimal(along.exponent);
   return written;
 }
 
 // The parabola from x = from to x = to, as pieces, each exactly the
 // quadratic Bezier curve whose control point is where the tangents at
 // its ends meet.
-inline std::string pieces(const scene &s, extended from, extended to) {
-  std::string d = "M" + point_at(s, from, height(s, from));
+inline void add_pieces(document_text &d, const scene &s, extended from,
+                       extended to) {
+  d += d.empty() ? "M" : " M";
+  d += point_at(s, from, height(s, from));
   const extended piece = (to - from) / extended{double(curve_pieces)};
   for (int i = 0; i < curve_pieces; ++i) {
     const extended x0 = from + piece * extended{double(i)};
     const extended x1 = i + 1 == curve_pieces ? to : x0 + piece;
     const extended half = (x1 - x0) * extended{0.5};
-    d += " Q" + point_at(s, x0 + half, height(s, x0) + slope(s, x0) * half) +
-         " " + point_at(s, x1, height(s, x1));
+    d += " Q";
+    d += point_at(s, x0 + half, height(s, x0) + slope(s, x0) * half);
+    d += " ";
+    d += point_at(s, x1, height(s, x1));
   }
-  return d;
 }
 
-inline std::string path(const std::string &d) {
-  return "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + curve_colour +
-         "\" stroke-width=\"2\" clip-path=\"url(#plot)\"/>\n";
-}
-
-// The curve where it lies in the window: where its distance t = |x - p|
-// from the axis of symmetry is between `inner`, where it crosses the
-// window's edge nearer W, and `outer`, where it crosses the farther
-// edge; on either side of p, within the window's sides.
-inline std::string curve(const scene &s) {
-  if (!s.about_w) // monotonic in the window, within its heights at the ends
-    return path(pieces(s, s.x.low, s.x.high));
+// The curve where it lies in the window, as a path's data: where its
+// distance t = |x - p| from the axis of symmetry is between `inner`,
+// where it crosses the window's edge nearer W, and `outer`, where it
+// crosses the farther edge; on either side of p, within the window's
+// sides. Where W lies outside, the curve is monotonic in the window, and
+// within its heights at the window's sides.
+inline void add_curve(document_text &d, const scene &s) {
+  if (!s.about_w)
+    return add_pieces(d, s, s.x.low, s.x.high);
   const bool upward = extended{0.0} < s.a;
   const extended nearer = upward ? s.y.low : s.y.high;
   const extended farther = upward ? s.y.high : s.y.low;
@@ -128,98 +140,106 @@ inline std::string curve(const scene &s) {
     return squared < extended{0.0} ? extended{0.0} : sqrt(squared);
   };
   if ((farther - s.q) / s.a < extended{0.0})
-    return ""; // the whole window lies beyond W
+    return; // the whole window lies beyond W
   const extended inner = distance_to(nearer), outer = distance_to(farther);
-  std::string d;
   const auto part = [&](extended from, extended to) {
     if (from < s.x.low)
       from = s.x.low;
     if (s.x.high < to)
       to = s.x.high;
     if (from < to)
-      d += (d.empty() ? "" : " ") + pieces(s, from, to);
+      add_pieces(d, s, from, to);
   };
   part(s.p - outer, s.p - inner);
   part(s.p + inner, s.p + outer);
-  return d.empty() ? "" : path(d);
 }
 
 } // namespace svg
 
-inline std::string svg_document(const scene &s, int exponent_digits) {
+// The document and a path's data being written, in static storage: they
+// are large, and written once.
+inline document_text svg_text, path_data;
+
+inline const document_text &svg_document(const scene &s, int exponent_digits) {
   using namespace svg;
-  std::string doc =
+  document_text &doc = svg_text, &d = path_data;
+  doc = document_text(
       "<?xml version=\"1.0\" encoding=\"US-ASCII\" standalone=\"no\"?>\n"
       "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
       "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
-      "width=\"560\" height=\"480\" viewBox=\"0 0 560 480\">\n";
-  doc += "<title>" + escaped(s.title) + "</title>\n";
+      "width=\"560\" height=\"480\" viewBox=\"0 0 560 480\">\n"
+      "<title>");
+  add_escaped(doc, s.title);
+  doc += "</title>\n";
   doc += "<desc>okno: x od " + window_end(s.x, s.x.low) + " do " +
          window_end(s.x, s.x.high) + ", y od " + window_end(s.y, s.y.low) +
          " do " + window_end(s.y, s.y.high) + "</desc>\n";
-  const std::string l = std::to_string(left), r = std::to_string(right),
-                    t = std::to_string(top), b = std::to_string(bottom);
+  const text l = decimal(left), r = decimal(right), t = decimal(top),
+             b = decimal(bottom);
   doc += "<defs><clipPath id=\"plot\"><rect x=\"" + l + "\" y=\"" + t +
-         "\" width=\"" + std::to_string(right - left) + "\" height=\"" +
-         std::to_string(bottom - top) + "\"/></clipPath></defs>\n";
+         "\" width=\"" + decimal(right - left) + "\" height=\"" +
+         decimal(bottom - top) + "\"/></clipPath></defs>\n";
   doc += "<rect width=\"560\" height=\"480\" fill=\"#ffffff\"/>\n";
 
   // The grid, then the axes over it.
-  std::string grid;
+  d = document_text();
   for (long long k = s.x.first; k <= s.x.last; ++k)
-    grid +=
-        "M" + coordinate(x_pixels(s, tick_value(s.x, k))) + " " + t + "V" + b;
+    d += "M" + coordinate(x_pixels(s, tick_value(s.x, k))) + " " + t + "V" + b;
   for (long long k = s.y.first; k <= s.y.last; ++k)
-    grid +=
-        "M" + l + " " + coordinate(y_pixels(s, tick_value(s.y, k))) + "H" + r;
-  doc += "<path d=\"" + grid +
-         "\" fill=\"none\" stroke=\"#dddddd\" stroke-width=\"1\"/>\n";
+    d += "M" + l + " " + coordinate(y_pixels(s, tick_value(s.y, k))) + "H" + r;
+  doc += "<path d=\"";
+  doc += d;
+  doc += "\" fill=\"none\" stroke=\"#dddddd\" stroke-width=\"1\"/>\n";
   const extended zero{0.0};
-  const std::string axis_x = coordinate(x_pixels(s, zero)),
-                    axis_y = coordinate(y_pixels(s, zero));
   const extended axis_x_at = x_pixels(s, zero), axis_y_at = y_pixels(s, zero);
+  const text axis_x = coordinate(axis_x_at), axis_y = coordinate(axis_y_at);
   doc += "<path d=\"M" + l + " " + axis_y + "H" + r + "M" + axis_x + " " + b +
          "V" + t + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
   // Arrowheads, and the axes' names beside them.
   doc += "<path d=\"M" + r + " " + axis_y + "l-8 -4v8zM" + axis_x + " " + t +
          "l-4 8h8z\" fill=\"#000000\"/>\n";
-  doc += text_element(coordinate(extended{double(right) - 4}),
-                      coordinate(axis_y_at - extended{8.0}), "end", "#000000",
-                      13, "x");
-  doc += text_element(coordinate(axis_x_at + extended{8.0}),
-                      coordinate(extended{double(top) + 10}), "start",
-                      "#000000", 13, "y");
+  add_text(doc, coordinate(extended{double(right) - 4}),
+           coordinate(axis_y_at - extended{8.0}), "end", "#000000", 13, "x");
+  add_text(doc, coordinate(axis_x_at + extended{8.0}),
+           coordinate(extended{double(top) + 10}), "start", "#000000", 13, "y");
   // Ticks and their values, beside the axes; 0 once, at the origin.
-  std::string ticks;
+  d = document_text();
   for (long long k = s.x.first; k <= s.x.last; ++k) {
     const extended at = x_pixels(s, tick_value(s.x, k));
-    ticks += "M" + coordinate(at) + " " +
-             coordinate(axis_y_at - extended{3.0}) + "v6";
+    d += "M" + coordinate(at) + " " + coordinate(axis_y_at - extended{3.0}) +
+         "v6";
     if (k != 0)
-      doc += text_element(
-          coordinate(at), coordinate(axis_y_at + extended{14.0}), "middle",
-          "#000000", 11,
-          tick_text(k * s.x.mantissa, s.x.exponent, exponent_digits));
+      add_text(doc, coordinate(at), coordinate(axis_y_at + extended{14.0}),
+               "middle", "#000000", 11,
+               tick_text(k * s.x.mantissa, s.x.exponent, exponent_digits));
   }
   for (long long k = s.y.first; k <= s.y.last; ++k) {
     const extended at = y_pixels(s, tick_value(s.y, k));
-    ticks += "M" + coordinate(axis_x_at - extended{3.0}) + " " +
-             coordinate(at) + "h6";
-    doc += text_element(
-        coordinate(axis_x_at - extended{5.0}), coordinate(at + extended{4.0}),
-        "end", "#000000", 11,
-        tick_text(k * s.y.mantissa, s.y.exponent, exponent_digits));
+    d += "M" + coordinate(axis_x_at - extended{3.0}) + " " + coordinate(at) +
+         "h6";
+    add_text(doc, coordinate(axis_x_at - extended{5.0}),
+             coordinate(at + extended{4.0}), "end", "#000000", 11,
+             tick_text(k * s.y.mantissa, s.y.exponent, exponent_digits));
   }
-  doc += "<path d=\"" + ticks +
-         "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
+  doc += "<path d=\"";
+  doc += d;
+  doc += "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
 
   if (s.about_w)
     doc += "<path d=\"M" + coordinate(x_pixels(s, s.p)) + " " + b + "V" + t +
            "\" fill=\"none\" stroke=\"#888888\" stroke-width=\"1\" "
            "stroke-dasharray=\"6 4\"/>\n";
+  d = document_text();
   if (s.drawn)
-    doc += curve(s);
+    add_curve(d, s);
+  if (!d.empty()) {
+    doc += "<path d=\"";
+    doc += d;
+    doc += "\" fill=\"none\" stroke=\"";
+    doc += curve_colour;
+    doc += "\" stroke-width=\"2\" clip-path=\"url(#plot)\"/>\n";
+  }
   // The points over the curve, each label beside its point, on the side
   // towards the middle of the picture.
   for (int i = 0; i < s.point_count; ++i) {
@@ -234,18 +254,16 @@ inline std::string svg_document(const scene &s, int exponent_digits) {
            "\" r=\"4\" fill=\"" + colour + "\"/>\n";
     const bool on_right = extended{double(left + right) / 2} < px;
     const bool low = extended{double(top + bottom) / 2} < py;
-    doc += text_element(coordinate(px + extended{on_right ? -7.0 : 7.0}),
-                        coordinate(py + extended{low ? -8.0 : 16.0}),
-                        on_right ? "end" : "start", colour, 12, p.label);
+    add_text(doc, coordinate(px + extended{on_right ? -7.0 : 7.0}),
+             coordinate(py + extended{low ? -8.0 : 16.0}),
+             on_right ? "end" : "start", colour, 12, p.label);
   }
   // The title above the plot, the legend under it.
-  doc += text_element("280", "22", "middle", "#000000", 14, s.title);
-  int line_at = 430;
-  for (const std::string &line : legend_lines_of(s, legend_width)) {
-    doc += text_element("20", std::to_string(line_at), "start", "#000000", 12,
-                        line);
-    line_at += 16;
-  }
+  add_text(doc, "280", "22", "middle", "#000000", 14, s.title);
+  const legend key = legend_of(s, legend_width);
+  for (int i = 0; i < key.count; ++i)
+    add_text(doc, "20", decimal(430 + 16 * i), "start", "#000000", 12,
+             key.lines[i]);
   doc += "</svg>\n";
   return doc;
 }

@@ -6,16 +6,21 @@
 #pragma once
 
 #include "console/output.h"
+#include "console/picture_text.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
-#include <string>
 #ifdef _WIN32
 #include <io.h>
 #include <process.h>
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h> // MoveFileExA, which renames over a file
 #undef near          // names the rest of the program may use
 #undef far
@@ -23,7 +28,8 @@
 #include <unistd.h>
 #endif
 
-inline bool write_whole_file(const char *path, const std::string &bytes) {
+inline bool write_whole_file(const char *path, const char *bytes,
+                             std::size_t count) {
 #ifdef _WIN32
   const int flags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY;
   const int process = _getpid();
@@ -31,18 +37,23 @@ inline bool write_whole_file(const char *path, const std::string &bytes) {
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
   const int process = getpid();
 #endif
-  std::string beside;
+  // A long path is cut in a text, so it takes room of its own.
+  static char beside[4096 + 64];
+  if (std::strlen(path) > 4096)
+    return false;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    beside = std::string(path) + ".tmp-" + std::to_string(process) + "-" +
-             std::to_string(attempt);
-    fd = open(beside.c_str(), flags, 0666);
+    const picture::text suffix =
+        ".tmp-" + picture::decimal(process) + "-" + picture::decimal(attempt);
+    std::strcpy(beside, path);
+    std::strcat(beside, suffix.c_str());
+    fd = open(beside, flags, 0666);
     if (fd < 0 && errno != EEXIST)
       return false;
   }
   if (fd < 0)
     return false;
-  bool written = output::write_all(fd, bytes.data(), bytes.size());
+  bool written = output::write_all(fd, bytes, count);
 #ifdef _WIN32
   written = written && _commit(fd) == 0;
 #else
@@ -50,12 +61,12 @@ inline bool write_whole_file(const char *path, const std::string &bytes) {
 #endif
   written = close(fd) == 0 && written;
 #ifdef _WIN32
-  written = written &&
-            MoveFileExA(beside.c_str(), path, MOVEFILE_REPLACE_EXISTING) != 0;
+  written =
+      written && MoveFileExA(beside, path, MOVEFILE_REPLACE_EXISTING) != 0;
 #else
-  written = written && std::rename(beside.c_str(), path) == 0;
+  written = written && std::rename(beside, path) == 0;
 #endif
   if (!written)
-    std::remove(beside.c_str());
+    std::remove(beside);
   return written;
 }
