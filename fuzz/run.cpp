@@ -7,8 +7,10 @@
 // is not blank with one line, as the argument form answers its three
 // coefficients, with each error line beside its numbered copy on standard
 // error; a solution of --steps whose every line holds, read back by the
-// tests' reader, with --exact's answer. Both output streams go to one
-// file, so that their order shows.
+// tests' reader, with --exact's answer; a picture of --plot within its
+// 79 columns and 24 lines, in plain characters, and a document of --svg
+// whole, in ASCII, with no number that is not finite. Both output streams
+// go to one file, so that their order shows.
 #define main quadratic_main
 #include "console/main.cpp"
 #undef main
@@ -250,13 +252,68 @@ void steps_run(FuzzedDataProvider &provider) {
   }
 }
 
+// The picture of an equation of the arithmetic and coefficients fuzzed,
+// in the console and as a document.
+void picture_run(FuzzedDataProvider &provider) {
+  std::vector<std::string> options;
+  switch (provider.ConsumeIntegralInRange(0, 2)) {
+  case 1:
+    options.push_back("--double");
+    break;
+  case 2:
+    options.push_back("--exact");
+    break;
+  }
+  if (provider.ConsumeBool())
+    options.push_back("--complex");
+  std::vector<std::string> coefficients;
+  for (int i = 0; i < 3; ++i)
+    coefficients.push_back(provider.ConsumeRandomLengthString(40));
+  const auto run_with = [&](std::vector<std::string> arguments) {
+    arguments.push_back("--");
+    arguments.insert(arguments.end(), coefficients.begin(), coefficients.end());
+    return run(arguments, "");
+  };
+  std::vector<std::string> plot = options;
+  plot.push_back("--plot");
+  const run_result drawn = run_with(plot);
+  check(drawn.status == 0 || drawn.status == 1);
+  if (drawn.status != 0)
+    return;
+  const std::vector<std::string> lines = split(drawn.output, "\n");
+  // The result line, the picture, and the end of its last line; or the
+  // refusal alone.
+  check(lines.size() == 2 || lines.size() == 26);
+  for (const std::string &line : lines) {
+    check(line.size() <= 79);
+    for (const char c : line)
+      check(c >= ' ' && c <= '~');
+  }
+  options.insert(options.end(), {"--svg", "-"});
+  const run_result document = run_with(options);
+  check(document.status == 0);
+  if (lines.size() == 2)
+    return;
+  check(starts_with(document.output, "<?xml ") &&
+        ends_with(document.output, "</svg>\n"));
+  for (const char c : document.output)
+    check(c == '\n' || (c >= ' ' && c <= '~'));
+  check(document.output.find("nan") == std::string::npos &&
+        document.output.find("inf\"") == std::string::npos);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {
   FuzzedDataProvider provider(data, size);
-  if (provider.ConsumeIntegralInRange(0, 3) == 0) {
+  switch (provider.ConsumeIntegralInRange(0, 7)) {
+  case 0:
+  case 1:
     steps_run(provider);
+    return 0;
+  case 2:
+    picture_run(provider);
     return 0;
   }
   std::vector<std::string> options;
