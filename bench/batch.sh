@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints what a batch of N equations costs quadratic (--batch, with
 # --accurate, with --complex, with the roots written --shortest, --hex
-# and --digits 9, with --exact, and the worked solutions of --steps): the
+# and --digits 9, with --exact, the worked solutions of --steps, and the
+# pictures of --plot, in float and with --exact): the
 # time per equation and the peak memory,
 # beside yardsticks on the same file: wc -l (the floor for reading it), a
 # program of the textbook roots in float with scanf and printf, and an awk
@@ -103,6 +104,8 @@ row "quadratic --batch --hex" "$build/quadratic" --batch --hex
 row "quadratic --batch --digits 9" "$build/quadratic" --batch --digits 9
 row "quadratic --batch --exact" "$build/quadratic" --batch --exact
 row "quadratic --batch --steps" "$build/quadratic" --batch --steps
+row "quadratic --batch --plot" "$build/quadratic" --batch --plot
+row "quadratic --batch --exact --plot" "$build/quadratic" --batch --exact --plot
 row "wc -l" wc -l
 row "scanf and printf" "$build/batch_scanf_printf"
 row "awk" awk "$textbook_awk"

@@ -159,11 +159,10 @@ bool write_answer_line(const command_line &options, roots &found) {
 }
 
 // --plot and --svg: the parabola of the equation just solved, in the
-// console and in its file; false where the file cannot be written.
+// console and in its file; false where the file cannot be written. Out
+// of line, so that a run without them pays one test.
 template <class Number>
-bool write_pictures(roots found, const command_line &options) {
-  if (!options.plot && options.svg_file == nullptr)
-    return true;
+[[gnu::noinline]] bool draw_pictures(roots found, const command_line &options) {
   picture::scene scene =
       picture::scene_of(a<Number>, b<Number>, c<Number>, found, x1<Number>,
                         x2<Number>, options.form);
@@ -189,6 +188,12 @@ bool write_pictures(roots found, const command_line &options) {
   output::error_line("blad: nie mozna zapisac pliku \"", options.svg_file,
                      "\"");
   return false;
+}
+
+template <class Number>
+bool write_pictures(roots found, const command_line &options) {
+  return (!options.plot && options.svg_file == nullptr) ||
+         draw_pictures<Number>(found, options);
 }
 
 // Output is buffered: only a flush tells whether it arrived, and a run
@@ -228,15 +233,18 @@ template <class Number> int solve_batch(const command_line &options) {
   long long line_number = 0;
   int status = 0;
   batch::line_reading line;
+  // A batch draws no document; a solution or a picture takes a blank line
+  // after it.
+  const bool plot = options.plot, apart = options.steps || options.plot;
   while (batch::read_line(coefficients, line_number, line)) {
     if (line.outcome == reading::error) {
       output::error_line(read_error);
       return 1;
     }
-    roots found;
     if (line.outcome == reading::number) {
-      if (write_answer_line<Number>(options, found))
-        write_pictures<Number>(found, options);
+      roots found;
+      if (write_answer_line<Number>(options, found) && plot)
+        draw_pictures<Number>(found, options);
     } else {
       const problem p = problem_with(line.outcome);
       const char name[] = {line.coefficient, '\0'};
@@ -247,7 +255,7 @@ template <class Number> int solve_batch(const command_line &options) {
                          ": ", p.before, name, p.after);
       status = 1;
     }
-    if (options.steps || options.plot) // the solutions apart
+    if (apart)
       output::text("\n");
     if (output::failed)
       break;
