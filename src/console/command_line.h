@@ -4,9 +4,10 @@
 // the "-", so that negative coefficients need no "--". At most one of
 // --digits N, --shortest and --hex says how the roots are written; N may
 // go up to a value's most digits in the format of the run, or to the
-// exact arithmetic's 1000, which takes none of the others. The
-// environment's PRINTF_EXPONENT_DIGITS says how many digits an exponent
-// has at least.
+// exact arithmetic's 1000, which takes none of the others. --svg FILE
+// (or --svg=FILE) names the file of the picture, "-" standard output.
+// The environment's PRINTF_EXPONENT_DIGITS says how many digits an
+// exponent has at least.
 #pragma once
 
 #include "number_text/number_writer.h"

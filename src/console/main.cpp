@@ -9,6 +9,8 @@
 // taken exactly as typed, and the roots written exactly, in radicals.
 // A root is written as %g writes it, or, as asked, with N digits, the
 // shortest digits that read back, or in hexadecimal.
+// With --steps it writes the worked solution; with --plot and --svg FILE
+// it draws the parabola, in the console and as an SVG document.
 
 #include "console/arithmetics.h"
 #include "console/ascii_plot.h"
