@@ -1,0 +1,38 @@
+# The Python module `quadratic`: the library's roots as numpy ufuncs
+# (src/python/), built against Debian's python3-dev and python3-numpy
+# with the library linked in, and installed where Debian's python3 finds
+# it. Python is optional: without them the rest builds and tests as
+# before, and the test command says what it skipped. Not in a cross
+# build (it would need the target's Python headers), nor with the
+# sanitizers (Python does not load their runtime).
+if(NOT DEFINED Python3_EXECUTABLE AND EXISTS /usr/bin/python3)
+  # Debian's own: a python3 earlier on PATH may lack numpy.
+  set(Python3_EXECUTABLE /usr/bin/python3)
+endif()
+set(QUADRATIC_PYTHON_SKIPPED "")
+if(CMAKE_CROSSCOMPILING OR QUADRATIC_SANITIZE OR QUADRATIC_FUZZ)
+  set(QUADRATIC_PYTHON_SKIPPED "not in a cross, sanitizer or fuzzing build")
+else()
+  find_package(Python3 COMPONENTS Interpreter Development.Module NumPy)
+  if(NOT Python3_NumPy_FOUND OR NOT Python3_Development.Module_FOUND)
+    set(QUADRATIC_PYTHON_SKIPPED "python3-dev and python3-numpy are needed")
+    message(STATUS "The Python module is not built: ${QUADRATIC_PYTHON_SKIPPED}")
+  endif()
+endif()
+if(QUADRATIC_PYTHON_SKIPPED STREQUAL "")
+  execute_process(COMMAND ${Python3_EXECUTABLE} -c "import pytest"
+                  RESULT_VARIABLE pytest_missing OUTPUT_QUIET ERROR_QUIET)
+  if(pytest_missing)
+    set(QUADRATIC_PYTHON_TESTS_SKIPPED "python3-pytest is needed for its tests")
+  endif()
+  enable_language(C)
+  Python3_add_library(quadratic_python MODULE WITH_SOABI
+                      src/python/quadratic_module.c)
+  set_target_properties(quadratic_python PROPERTIES
+    OUTPUT_NAME quadratic
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/python
+    C_VISIBILITY_PRESET hidden)
+  target_link_libraries(quadratic_python PRIVATE libquadratic Python3::NumPy)
+  install(TARGETS quadratic_python
+          LIBRARY DESTINATION lib/python3/dist-packages COMPONENT python)
+endif()
