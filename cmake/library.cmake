@@ -5,24 +5,31 @@
 # and quadratic.pc for pkg-config.
 
 configure_file(src/library/quadratic.h.in include/quadratic.h @ONLY)
-add_library(libquadratic src/library/quadratic.cpp)
+# Its objects, compiled once for the library, static or shared, and for
+# the Python module, which carries them (cmake/python.cmake).
+add_library(quadratic_objects OBJECT src/library/quadratic.cpp)
+set_target_properties(quadratic_objects PROPERTIES
+  CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON
+  # A static library may end up in a caller's shared one.
+  POSITION_INDEPENDENT_CODE ON)
+target_include_directories(quadratic_objects
+  PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/include
+  PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# Nothing of the C++ runtime, so that C programs link it as they link
+# any C library.
+target_compile_options(quadratic_objects PRIVATE -fno-exceptions -fno-rtti)
+add_library(libquadratic $<TARGET_OBJECTS:quadratic_objects>)
 set_target_properties(libquadratic PROPERTIES
   OUTPUT_NAME quadratic
   EXPORT_NAME quadratic
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR}
-  CXX_VISIBILITY_PRESET hidden
-  VISIBILITY_INLINES_HIDDEN ON
-  # A static library may end up in a caller's shared one.
-  POSITION_INDEPENDENT_CODE ON)
+  LINKER_LANGUAGE CXX)
 target_include_directories(libquadratic
   PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/include>
          $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src/library>
-         $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
-  PRIVATE ${PROJECT_SOURCE_DIR}/src)
-# Nothing of the C++ runtime, so that C programs link it as they link
-# any C library.
-target_compile_options(libquadratic PRIVATE -fno-exceptions -fno-rtti)
+         $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 if(NOT WIN32)
   target_link_libraries(libquadratic PRIVATE m)
   if(BUILD_SHARED_LIBS)
@@ -41,7 +48,7 @@ option(QUADRATIC_LIBRARY_ON_X87
 if(QUADRATIC_SOFT_EXTENDED OR QUADRATIC_NO_INT128
    OR (NOT QUADRATIC_LIBRARY_ON_X87 AND CMAKE_SIZEOF_VOID_P EQUAL 8
        AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$"))
-  target_compile_definitions(libquadratic PRIVATE QUADRATIC_SOFT_EXTENDED=1
+  target_compile_definitions(quadratic_objects PRIVATE QUADRATIC_SOFT_EXTENDED=1
     $<$<BOOL:${QUADRATIC_NO_INT128}>:QUADRATIC_NO_INT128=1>)
 endif()
 add_library(quadratic::quadratic ALIAS libquadratic)

@@ -3,7 +3,8 @@
 # libraries dynamically and depend on them. One package an install
 # component: quadratic, the program; with -DBUILD_SHARED_LIBS=ON also
 # libquadratic1, the shared library, and libquadratic-dev, its headers,
-# CMake package and pkg-config file.
+# CMake package and pkg-config file; and python3-quadratic where the
+# Python module is built.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -44,6 +45,24 @@ rounded once to the nearest float or double.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
     "libquadratic${PROJECT_VERSION_MAJOR} (= ${PROJECT_VERSION})")
+# python3-quadratic, the Python module, where it is built (not in a cross
+# build): for Debian's python3 of the version it was built with, and
+# numpy of its binary interface.
+if(TARGET quadratic_python)
+  list(APPEND CPACK_COMPONENTS_ALL python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-quadratic)
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+      "correctly rounded roots of quadratic equations for numpy arrays
+The numpy ufuncs quadratic.roots and quadratic.complex_roots: the roots
+of a*x^2 + b*x + c = 0 for whole arrays of float32 or float64
+coefficients, each the exact root of the equation rounded once to the
+nearest value of the format, real or complex.")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  math(EXPR python_next_minor "${Python3_VERSION_MINOR} + 1")
+  set(python_version ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR})
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+      "python3 (>= ${python_version}~), python3 (<< ${Python3_VERSION_MAJOR}.${python_next_minor}), python3-numpy-abi9, python3-numpy (>= 1:${Python3_NumPy_VERSION})")
+endif()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUADRATIC_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

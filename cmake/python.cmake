@@ -26,13 +26,28 @@ if(QUADRATIC_PYTHON_SKIPPED STREQUAL "")
     set(QUADRATIC_PYTHON_TESTS_SKIPPED "python3-pytest is needed for its tests")
   endif()
   enable_language(C)
+  # The library's objects themselves, so that the module needs no other
+  # package's library.
   Python3_add_library(quadratic_python MODULE WITH_SOABI
-                      src/python/quadratic_module.c)
+                      src/python/quadratic_module.c
+                      $<TARGET_OBJECTS:quadratic_objects>)
   set_target_properties(quadratic_python PROPERTIES
     OUTPUT_NAME quadratic
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/python
     C_VISIBILITY_PRESET hidden)
-  target_link_libraries(quadratic_python PRIVATE libquadratic Python3::NumPy)
+  target_include_directories(quadratic_python PRIVATE
+                             ${CMAKE_CURRENT_BINARY_DIR}/include)
+  target_link_libraries(quadratic_python PRIVATE Python3::NumPy)
+  if(NOT WIN32)
+    target_link_libraries(quadratic_python PRIVATE m)
+  endif()
   install(TARGETS quadratic_python
           LIBRARY DESTINATION lib/python3/dist-packages COMPONENT python)
+  # The compiler's name and version, which nothing reads, do not ship.
+  if(CMAKE_OBJCOPY)
+    install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                    \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/python3/dist-packages/$<TARGET_FILE_NAME:quadratic_python>
+                    COMMAND_ERROR_IS_FATAL ANY)"
+            COMPONENT python)
+  endif()
 endif()

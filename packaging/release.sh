@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release into dist/: the Debian packages (the program, the
 # shared library and its development files) of every Debian architecture
-# the program is tested on, with Debian's hardening flags,
+# the program is tested on, and amd64's Python module, with Debian's
+# hardening flags,
 # and the Windows zip; then dist/SHA256SUMS over them. Two runs on the same
 # commit give the same bytes: timestamps come from SOURCE_DATE_EPOCH (the
 # last commit's time unless it is set), and no path of the build enters a
@@ -54,8 +55,10 @@ for arch in "${architectures[@]}"; do
   cmake -S . -B "$build" "${toolchain[@]}" -DQUADRATIC_STATIC=OFF -DBUILD_TESTING=OFF \
     -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR="lib/$multiarch" \
     -DCMAKE_CXX_FLAGS="$(flags "$arch" CXXFLAGS) $(flags "$arch" CPPFLAGS)" \
+    -DCMAKE_C_FLAGS="$(flags "$arch" CFLAGS) $(flags "$arch" CPPFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(flags "$arch" LDFLAGS) -static-libgcc" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$(flags "$arch" LDFLAGS) -static-libgcc" >/dev/null
+    -DCMAKE_SHARED_LINKER_FLAGS="$(flags "$arch" LDFLAGS) -static-libgcc" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$(flags "$arch" LDFLAGS) -static-libgcc" >/dev/null
   cmake --build "$build" >/dev/null
   (cd "$build" && cpack -G DEB >/dev/null)
   cp "$build"/*_"$arch".deb dist/
