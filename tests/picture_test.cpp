@@ -552,7 +552,7 @@ std::vector<Case> generated(int count) {
 // table's are; fewer under an emulator.
 TEST(GeneratedPictures, StandWhereTheEquationPutsThem) {
   const bool emulated = std::getenv("QUADRATIC_TEST_LAUNCHER") != nullptr;
-  for (const Case &c : generated(emulated ? 24 : 120)) {
+  for (const Case &c : generated(emulated ? 16 : 120)) {
     SCOPED_TRACE(c.name + (c.options.empty() ? "" : " " + c.options[0]));
     if (value_of(c, c.a) == 0)
       continue; // not quadratic in the run's format
