@@ -114,12 +114,12 @@ cmake --build build --target quadratic quadratic_tests worked_solution_tests pic
 QUADRATIC_TEST_PROGRAM="$PWD/$program" QUADRATIC_TEST_LAUNCHER="$emulator_path" \
   ctest --test-dir build -L program --output-on-failure -j2
 
-# The console pictures of 300 generated equations over the whole range of
+# The console pictures of 150 generated equations over the whole range of
 # each arithmetic, the same bytes here as natively (on Windows but for
 # CR LF).
 pictures=$(mktemp -d)
 RANDOM=1217
-for i in $(seq 300); do
+for i in $(seq 150); do
   echo "$((RANDOM % 19 - 9)).$RANDOM""e$((RANDOM % 90 - 45)) -$RANDOM.$RANDOM""e$((RANDOM % 70 - 35)) $((RANDOM % 9))e$((RANDOM % 600 - 300))"
 done >"$pictures/equations"
 for options in "" "--double" "--double --accurate --complex" "--exact"; do

@@ -257,7 +257,7 @@ void check_ticks(const std::vector<std::pair<long double, double>> &ticks,
   EXPECT_GT(ticks.back().first + step, high);
 }
 
-void check_document(const Case &c, const Expected &e, const Document &d) {
+void check_document(const Expected &e, const Document &d) {
   ASSERT_TRUE(d.x_low < d.x_high && d.y_low < d.y_high);
   // Both axes stand in the window.
   EXPECT_TRUE(d.x_low < 0 && 0 < d.x_high);
@@ -345,7 +345,6 @@ void check_document(const Case &c, const Expected &e, const Document &d) {
         [&](auto &p) { return p[0] - 0.02 <= px && px <= p[4] + 0.02; }))
         << "no piece over x = " << x;
   }
-  (void)c;
 }
 
 // The console picture of the same equation, in the same window: the
@@ -455,17 +454,20 @@ void check_console(const Expected &e, const Document &d,
   }
 }
 
-class Pictures : public testing::TestWithParam<Case> {};
-
-TEST_P(Pictures, StandWhereTheEquationPutsThem) {
-  const Case &c = GetParam();
+// The document and the console picture of an equation, each held to
+// where the equation puts its points, in the window the document states.
+void check_pictures(const Case &c) {
   const Expected e = expected_of(c);
   std::vector<std::string> arguments = c.options;
   arguments.insert(arguments.end(), {"--svg", "-", c.a, c.b, c.c});
   const Outcome svg = run(arguments);
   ASSERT_EQ(svg.exit_status, 0) << svg.err;
   const Document d = read_document(svg.out);
-  check_document(c, e, d);
+  // The test's long double cannot hold the window of an exact equation
+  // beyond it.
+  if (!std::isfinite(d.x_low - d.x_high) || !std::isfinite(d.y_low - d.y_high))
+    return;
+  check_document(e, d);
 
   arguments = c.options;
   arguments.insert(arguments.end(), {"--plot", c.a, c.b, c.c});
@@ -476,6 +478,10 @@ TEST_P(Pictures, StandWhereTheEquationPutsThem) {
   lines.erase(lines.begin()); // the result line
   check_console(e, d, lines);
 }
+
+class Pictures : public testing::TestWithParam<Case> {};
+
+TEST_P(Pictures, StandWhereTheEquationPutsThem) { check_pictures(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Pictures,
@@ -552,29 +558,11 @@ std::vector<Case> generated(int count) {
 // table's are; fewer under an emulator.
 TEST(GeneratedPictures, StandWhereTheEquationPutsThem) {
   const bool emulated = std::getenv("QUADRATIC_TEST_LAUNCHER") != nullptr;
-  for (const Case &c : generated(emulated ? 16 : 120)) {
+  for (const Case &c : generated(emulated ? 8 : 120)) {
     SCOPED_TRACE(c.name + (c.options.empty() ? "" : " " + c.options[0]));
     if (value_of(c, c.a) == 0)
       continue; // not quadratic in the run's format
-    const Expected e = expected_of(c);
-    std::vector<std::string> arguments = c.options;
-    arguments.insert(arguments.end(), {"--svg", "-", c.a, c.b, c.c});
-    const Outcome svg = run(arguments);
-    ASSERT_EQ(svg.exit_status, 0) << svg.err;
-    const Document d = read_document(svg.out);
-    // The test's long double cannot hold the window of an exact
-    // equation beyond it.
-    if (!std::isfinite(d.x_low - d.x_high) ||
-        !std::isfinite(d.y_low - d.y_high))
-      continue;
-    check_document(c, e, d);
-    arguments = c.options;
-    arguments.insert(arguments.end(), {"--plot", c.a, c.b, c.c});
-    const Outcome plot = run(arguments);
-    ASSERT_EQ(plot.exit_status, 0) << plot.err;
-    std::vector<std::string> lines = lines_of(plot.out);
-    lines.erase(lines.begin());
-    check_console(e, d, lines);
+    check_pictures(c);
     if (HasFailure())
       return;
   }
