@@ -4,6 +4,8 @@
 // whose start-up every run would pay.
 #pragma once
 
+#include "number_text/number_writer.h"
+
 #include <cstddef>
 #include <cstring>
 
@@ -58,17 +60,9 @@ inline text operator+(const char *left, const text &right) {
 // A whole number's digits, after its sign.
 inline text decimal(long long n) {
   char digits[24];
-  char *first = digits + sizeof digits - 1;
-  *first = '\0';
-  unsigned long long magnitude =
+  const unsigned long long magnitude =
       n < 0 ? 0 - static_cast<unsigned long long>(n) : n;
-  do {
-    *--first = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (n < 0)
-    *--first = '-';
-  return text(first);
+  return text(n < 0 ? "-" : "") += integer_text(magnitude, digits);
 }
 
 // `count` characters of `c`.
