@@ -4,7 +4,8 @@
 // the correctly rounded roots in float and in double, the environment
 // check included, and the same with the caller's rounding set upward, so
 // that the environment is switched and restored at every call. The least
-// of five passes over a million equations.
+// of five passes over a million equations. Then the array functions on
+// the same equations, as arrays of each coefficient.
 #include "least_time.h"
 #include "quadratic.h"
 
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -81,5 +83,34 @@ int main() {
   row("quadratic_roots, the caller rounding upward",
       least_ns_each(count, double_pass));
   std::fesetround(FE_TONEAREST);
+  const auto array_rows = [&](const auto &equations, auto solve_array,
+                              auto solve_complex_array, const char *real_row,
+                              const char *complex_row) {
+    using Float = decltype(equations[0].a);
+    std::vector<std::remove_const_t<std::remove_reference_t<Float>>> a, b, c,
+        x1(count), x2(count);
+    for (const auto &e : equations) {
+      a.push_back(e.a);
+      b.push_back(e.b);
+      c.push_back(e.c);
+    }
+    std::vector<int> found(count);
+    row(real_row, least_ns_each(count, [&] {
+          solve_array(count, a.data(), b.data(), c.data(), found.data(),
+                      x1.data(), x2.data());
+          sink = x1[count / 2];
+        }));
+    row(complex_row, least_ns_each(count, [&] {
+          solve_complex_array(count, a.data(), b.data(), c.data(),
+                              found.data(), x1.data(), x2.data());
+          sink = x1[count / 2];
+        }));
+  };
+  array_rows(floats, quadratic_rootsf_array, quadratic_complex_rootsf_array,
+             "quadratic_rootsf_array (float)",
+             "quadratic_complex_rootsf_array (float)");
+  array_rows(doubles, quadratic_roots_array, quadratic_complex_roots_array,
+             "quadratic_roots_array (double)",
+             "quadratic_complex_roots_array (double)");
   return 0;
 }

@@ -19,6 +19,11 @@ target_include_directories(quadratic_objects
 # Nothing of the C++ runtime, so that C programs link it as they link
 # any C library.
 target_compile_options(quadratic_objects PRIVATE -fno-exceptions -fno-rtti)
+# A float block's proposals become vector code only where the compiler may
+# take a square root without setting errno, and compute an operation that
+# one lane does not need: neither changes a value, and the caller's
+# exception flags are restored after every call.
+target_compile_options(quadratic_objects PRIVATE -fno-math-errno -fno-trapping-math)
 add_library(libquadratic $<TARGET_OBJECTS:quadratic_objects>)
 set_target_properties(libquadratic PROPERTIES
   OUTPUT_NAME quadratic

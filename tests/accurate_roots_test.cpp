@@ -1,15 +1,19 @@
 // The correctly rounded roots, real and complex, of floats and of doubles,
 // against an independent exact computation (exact_roots.h), on generated
-// equations of the kinds that are hard to get right.
+// equations of the kinds that are hard to get right; and the same roots
+// found a block of equations at a time, in vector lanes.
 
 #include "equation_kinds.h"
 #include "exact_roots.h"
 #include "solving/accurate_roots.h"
+#include "solving/lane_roots.h"
 
 #include <gtest/gtest.h>
 
 #include <gmpxx.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -210,27 +214,32 @@ TEST(AccurateRoots, DoubleDiscriminantIsWithinItsBound) {
 // 2^-63 of +-M, relative to it; scaled by 4^-k, those of c = C*2^(50-2k)
 // within as much of +-M*2^-k. With c of a's sign, so do the imaginary
 // parts. Found by a search over M and r.
-TEST(AccurateRoots, SettleRootsCloserToAMidpointThanTheProposals) {
+std::vector<Coefficients<float>> float_roots_near_midpoints() {
   const struct {
     float a, c;
-  } near_midpoints[] = {{5208724, 1329901},  {9790018, 2507587},
-                        {312825, 82417},     {9821738, 2597275},
-                        {9757876, 2693067},  {1156233, 323350},
-                        {1864474, 530981},   {9099483, 2606527},
-                        {15630057, 4501574}, {1078307, 312583}};
-  for (const auto &k : near_midpoints)
+  } found[] = {{5208724, 1329901}, {9790018, 2507587}, {312825, 82417},
+               {9821738, 2597275}, {9757876, 2693067}, {1156233, 323350},
+               {1864474, 530981},  {9099483, 2606527}, {15630057, 4501574},
+               {1078307, 312583}};
+  std::vector<Coefficients<float>> all;
+  for (const auto &k : found)
     for (int scale : {0, -40, -80})
-      for (float sign : {-1.0f, 1.0f}) {
-        const float c = sign * std::ldexp(k.c, 50 + 2 * scale);
-        float x1 = 0, x2 = 0;
-        const roots found = accurate::solve(k.a, 0.0f, c, x1, x2, true);
-        const Expected<float> expected = expected_solution(k.a, 0.0f, c);
-        SCOPED_TRACE(testing::Message()
-                     << std::hexfloat << "a = " << k.a << ", c = " << c);
-        ASSERT_EQ(found, expected.found);
-        EXPECT_EQ(bits_of(x1), bits_of(expected.x1));
-        EXPECT_EQ(bits_of(x2), bits_of(expected.x2));
-      }
+      for (float sign : {-1.0f, 1.0f})
+        all.push_back({k.a, 0.0f, sign * std::ldexp(k.c, 50 + 2 * scale)});
+  return all;
+}
+
+TEST(AccurateRoots, SettleRootsCloserToAMidpointThanTheProposals) {
+  for (const auto &k : float_roots_near_midpoints()) {
+    float x1 = 0, x2 = 0;
+    const roots found = accurate::solve(k.a, k.b, k.c, x1, x2, true);
+    const Expected<float> expected = expected_solution(k.a, k.b, k.c);
+    SCOPED_TRACE(testing::Message()
+                 << std::hexfloat << "a = " << k.a << ", c = " << k.c);
+    ASSERT_EQ(found, expected.found);
+    EXPECT_EQ(bits_of(x1), bits_of(expected.x1));
+    EXPECT_EQ(bits_of(x2), bits_of(expected.x2));
+  }
 }
 
 // The same for doubles, whose proposals come within 2^-61.6 of their
@@ -320,6 +329,7 @@ struct ProductWayName {
   }
 };
 TYPED_TEST_SUITE(DoubleDoubleProposals, ProductWays, ProductWayName);
+template <class Products> class DoubleDoubleLanes : public testing::Test {};
 
 TYPED_TEST(DoubleDoubleProposals, AreWithinTheirBound) {
   using proposer = accurate::proposed_in_double_double_by<TypeParam>;
@@ -387,14 +397,19 @@ TYPED_TEST(DoubleDoubleProposals, AreWithinTheirBound) {
 // proposals can tell. With c = 0 one root is -b/a; for an odd a of 53
 // bits and an odd M of 54 bits with a*M = r modulo 2^54, |r| below 16,
 // b = -(a*M - r) is a double, and -b/a = M - r/a lies within 2^-102 of
-// the midpoint M, relative to it. The proposal must not settle it, and the
-// exact comparisons must round it; so too, scaled, and as the real part
-// of complex roots (c of a's sign, large enough).
-TEST(AccurateRoots, SettleDoubleDoubleProposalsNearAMidpoint) {
-  using proposer = accurate::proposed_in_double_double;
+// the midpoint M, relative to it; so too, scaled, and as the real part
+// of complex roots (c of a's sign, large enough), near M/2.
+struct NearMidpoint {
+  double a, b, c;
+  std::uint64_t M;
+  int scale;
+  bool complex;
+};
+
+std::vector<NearMidpoint> double_roots_near_midpoints() {
   std::mt19937_64 engine{20261219};
-  int cases = 0;
-  while (cases < 16) {
+  std::vector<NearMidpoint> all;
+  for (int cases = 0; cases < 16;) {
     const std::uint64_t a_bits = (engine() >> 11) | std::uint64_t{1} << 52 | 1;
     std::uint64_t inverse = a_bits; // modulo 2^64, by Newton's steps
     for (int step = 0; step < 6; ++step)
@@ -408,7 +423,7 @@ TEST(AccurateRoots, SettleDoubleDoubleProposalsNearAMidpoint) {
     mpz_class P = mpz_class(static_cast<double>(a_bits)) *
                       mpz_class(static_cast<double>(M >> 1)) * 2 +
                   mpz_class(static_cast<double>(a_bits)) - r;
-    ASSERT_GE(mpz_scan1(P.get_mpz_t(), 0), 54u);
+    EXPECT_GE(mpz_scan1(P.get_mpz_t(), 0), 54u);
     mpz_fdiv_q_2exp(P.get_mpz_t(), P.get_mpz_t(), 54);
     const double quotient = P.get_d(); // below 2^53, so exact
     for (int scale : {-200, 0, 60})
@@ -419,30 +434,39 @@ TEST(AccurateRoots, SettleDoubleDoubleProposalsNearAMidpoint) {
           // 4ac beyond b^2 = 2^(214 + 2 scale) or so, of a's sign.
           const double c =
               complex ? sign * std::ldexp(1.0, 162 + 2 * scale) : 0;
-          SCOPED_TRACE(testing::Message() << std::hexfloat << "a = " << a
-                                          << ", b = " << b << ", c = " << c);
-          ASSERT_TRUE(proposer::holds(a, b, c));
-          const auto proposed = accurate::propose<proposer>(a, b, c, true);
-          ASSERT_EQ(proposed.found, complex ? roots::complex_pair : roots::two);
-          // The root near M, or the real part near M/2.
-          const double_double near =
-              complex || b > 0 ? proposed.x1 : proposed.x2;
-          double settled_root;
-          EXPECT_FALSE(accurate::settled<proposer>(near, settled_root));
-          double x1 = 0, x2 = 0;
-          const roots found = accurate::solve(a, b, c, x1, x2, true);
-          const Expected<double> expected = expected_solution(a, b, c);
-          ASSERT_EQ(found, expected.found);
-          EXPECT_EQ(bits_of(x1), bits_of(expected.x1));
-          EXPECT_EQ(bits_of(x2), bits_of(expected.x2));
-          // It is a double beside the midpoint M * 2^scale (or half that).
-          const double value = complex || b > 0 ? x1 : x2;
-          const int at = complex ? scale - 1 : scale;
-          const double below = std::ldexp(static_cast<double>(M - 1), at);
-          const double above = std::ldexp(static_cast<double>(M + 1), at);
-          EXPECT_TRUE(value == below || value == above)
-              << value << " beside " << std::ldexp(static_cast<double>(M), at);
+          all.push_back({a, b, c, M, scale, complex});
         }
+  }
+  return all;
+}
+
+// The proposal must not settle such a root, and the exact comparisons
+// must round it.
+TEST(AccurateRoots, SettleDoubleDoubleProposalsNearAMidpoint) {
+  using proposer = accurate::proposed_in_double_double;
+  for (const NearMidpoint &k : double_roots_near_midpoints()) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << "a = " << k.a
+                                    << ", b = " << k.b << ", c = " << k.c);
+    ASSERT_TRUE(proposer::holds(k.a, k.b, k.c));
+    const auto proposed = accurate::propose<proposer>(k.a, k.b, k.c, true);
+    ASSERT_EQ(proposed.found, k.complex ? roots::complex_pair : roots::two);
+    // The root near M, or the real part near M/2.
+    const double_double near = k.complex || k.b > 0 ? proposed.x1 : proposed.x2;
+    double settled_root;
+    EXPECT_FALSE(accurate::settled<proposer>(near, settled_root));
+    double x1 = 0, x2 = 0;
+    const roots found = accurate::solve(k.a, k.b, k.c, x1, x2, true);
+    const Expected<double> expected = expected_solution(k.a, k.b, k.c);
+    ASSERT_EQ(found, expected.found);
+    EXPECT_EQ(bits_of(x1), bits_of(expected.x1));
+    EXPECT_EQ(bits_of(x2), bits_of(expected.x2));
+    // It is a double beside the midpoint M * 2^scale (or half that).
+    const double value = k.complex || k.b > 0 ? x1 : x2;
+    const int at = k.complex ? k.scale - 1 : k.scale;
+    const double below = std::ldexp(static_cast<double>(k.M - 1), at);
+    const double above = std::ldexp(static_cast<double>(k.M + 1), at);
+    EXPECT_TRUE(value == below || value == above)
+        << value << " beside " << std::ldexp(static_cast<double>(k.M), at);
   }
 }
 
@@ -480,5 +504,190 @@ TEST(AccurateRoots, DoubleRootsAreTheSameOnBothSidesOfDoubleDoublesRange) {
         }
       }
 }
+
+// What the lanes gave one equation: its count and roots in the library's
+// order, or a mark that leaves it to accurate::solve.
+template <class Float> struct LaneAnswer {
+  bool marked;
+  int count;
+  Float x1, x2;
+};
+
+template <class Lanes, bool complex, class Float>
+std::vector<LaneAnswer<Float>>
+in_lanes(const std::vector<Coefficients<Float>> &all) {
+  std::vector<LaneAnswer<Float>> answers;
+  lanes::equations<Float> block{};
+  for (std::size_t from = 0; from < all.size(); from += lanes::block) {
+    const std::size_t here = std::min(all.size() - from, lanes::block);
+    for (std::size_t i = 0; i < here; ++i) {
+      block.a[i] = all[from + i].a;
+      block.b[i] = all[from + i].b;
+      block.c[i] = all[from + i].c;
+    }
+    const bool any_marked = lanes::solve_block<Lanes, complex>(block);
+    bool marked = false;
+    for (std::size_t i = 0; i < here; ++i) {
+      answers.push_back(
+          {block.unsettled[i] != 0, block.count[i], block.x1[i], block.x2[i]});
+      marked |= answers.back().marked;
+    }
+    EXPECT_TRUE(any_marked || !marked) << "a mark not reported";
+  }
+  return answers;
+}
+
+// What the library must give for an equation, from GMP's roots: x1 <= x2,
+// a double root in both, the imaginary part's magnitude, NaN for none.
+template <class Float>
+LaneAnswer<Float> library_order(const Coefficients<Float> &k, bool complex) {
+  const Expected<Float> e = expected_solution(k.a, k.b, k.c);
+  constexpr Float none = std::numeric_limits<Float>::quiet_NaN();
+  switch (e.found) {
+  case roots::two:
+    return k.a < 0 ? LaneAnswer<Float>{false, 2, e.x2, e.x1}
+                   : LaneAnswer<Float>{false, 2, e.x1, e.x2};
+  case roots::one:
+    return {false, 1, e.x1, e.x1};
+  case roots::complex_pair:
+    if (complex)
+      return {false, 3, e.x1, std::fabs(e.x2)};
+    return {false, 0, none, none};
+  case roots::none:
+    break;
+  }
+  return {false, 0, none, none};
+}
+
+// Every equation the lanes settle has GMP's roots; returns how many they
+// marked.
+template <class Lanes, bool complex, class Float>
+std::size_t
+expect_settled_exactly(const std::vector<Coefficients<Float>> &all) {
+  const std::vector<LaneAnswer<Float>> answers = in_lanes<Lanes, complex>(all);
+  std::size_t marked = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const LaneAnswer<Float> &got = answers[i];
+    if (got.marked) {
+      ++marked;
+      continue;
+    }
+    const LaneAnswer<Float> expected = library_order(all[i], complex);
+    const auto same = [](Float x, Float y) {
+      return (std::isnan(x) && std::isnan(y)) || bits_of(x) == bits_of(y);
+    };
+    EXPECT_TRUE(got.count == expected.count && same(got.x1, expected.x1) &&
+                same(got.x2, expected.x2))
+        << std::hexfloat << "a = " << all[i].a << ", b = " << all[i].b
+        << ", c = " << all[i].c << ": got " << got.count << ", " << got.x1
+        << ", " << got.x2 << "; expected " << expected.count << ", "
+        << expected.x1 << ", " << expected.x2;
+  }
+  return marked;
+}
+
+// Equations of every kind, shuffled so that each block mixes them.
+template <class Float> std::vector<Coefficients<Float>> mixed_kinds(int count) {
+  Generator<Float> generator;
+  std::vector<Coefficients<Float>> all;
+  for (const auto &kind : kinds<Float>())
+    for (int i = 0; i < count; ++i)
+      all.push_back(kind.second(generator));
+  std::shuffle(all.begin(), all.end(), std::mt19937_64{20261218});
+  return all;
+}
+
+// Where the lanes must leave an equation to the single-equation path, and
+// where they settle it: a zero a of either sign, a coefficient that is
+// NaN or infinite, in each place; the cases of the discriminant and zero
+// roots, and (for a double) each side of double-double's range.
+template <class Float> std::vector<Coefficients<Float>> must_be_marked() {
+  constexpr Float nan = std::numeric_limits<Float>::quiet_NaN();
+  constexpr Float inf = std::numeric_limits<Float>::infinity();
+  std::vector<Coefficients<Float>> all = {
+      {0, 1, 1},   {-0.0, 1, 1}, {0, 0, 0},    {nan, 1, 1}, {1, nan, 1},
+      {1, 1, nan}, {inf, 1, 1},  {1, -inf, 1}, {1, 1, inf}, {0, nan, 1}};
+  if constexpr (std::is_same_v<Float, double>) {
+    for (double beyond :
+         {std::nextafter(0x1p-300, 0.0), std::nextafter(0x1p300, INFINITY)}) {
+      all.push_back({beyond, -3, 2});
+      all.push_back({1, -beyond, 2});
+      all.push_back({-1, 3, beyond});
+    }
+  }
+  return all;
+}
+
+template <class Float> std::vector<Coefficients<Float>> settled_at_edges() {
+  std::vector<Coefficients<Float>> all = {
+      {1, -3, 2}, {-1, 3, -2},   {1, -2, 1},      {1, 0, 1},  {-1, 2, -5},
+      {2, 5, 0},  {-1, 1, -0.0}, {1, -0.0, -0.0}, {1, 0, -4}, {-1, 0, -1}};
+  if constexpr (std::is_same_v<Float, double>) {
+    for (double edge : {0x1p-300, 0x1p300}) {
+      all.push_back({edge, -3, 2});
+      all.push_back({1, -edge, 2});
+      all.push_back({-1, 3, edge});
+    }
+  }
+  return all;
+}
+
+template <class Lanes, class Float> void expect_lanes_as_the_exact_roots() {
+  for (bool complex : {false, true}) {
+    SCOPED_TRACE(complex ? "complex" : "real");
+    const auto check = [complex](const std::vector<Coefficients<Float>> &all) {
+      return complex ? expect_settled_exactly<Lanes, true>(all)
+                     : expect_settled_exactly<Lanes, false>(all);
+    };
+    const std::vector<Coefficients<Float>> generated =
+        mixed_kinds<Float>(std::getenv("QUADRATIC_TEST_EMULATED") ? 200 : 4000);
+    const std::size_t marked = check(generated);
+    std::cout << marked << " of " << generated.size()
+              << " generated equations left to the single-equation path\n";
+    // Roots on a rounding midpoint are among them, whatever else.
+    EXPECT_GT(marked, 0u);
+    // Ordinary equations, of coefficients from 2^-60 to 2^60, are the
+    // lanes' to settle: all but a few in a million lie so near a midpoint.
+    Generator<Float> generator;
+    std::vector<Coefficients<Float>> ordinary;
+    for (int i = 0; i < 10'000; ++i)
+      ordinary.push_back({generator.scaled_random(generator.between(-60, 60)),
+                          generator.scaled_random(generator.between(-60, 60)),
+                          generator.scaled_random(generator.between(-60, 60))});
+    EXPECT_LE(check(ordinary), 1u);
+    const auto boundary = must_be_marked<Float>();
+    EXPECT_EQ(check(boundary), boundary.size());
+    EXPECT_EQ(check(settled_at_edges<Float>()), 0u);
+    // Roots nearer a midpoint than the proposals can tell, where there
+    // are roots: complex ones have none without `complex`.
+    std::vector<Coefficients<Float>> near;
+    if constexpr (std::is_same_v<Float, float>) {
+      near = float_roots_near_midpoints();
+    } else {
+      for (const NearMidpoint &k : double_roots_near_midpoints())
+        near.push_back({k.a, k.b, k.c});
+    }
+    near.erase(std::remove_if(near.begin(), near.end(),
+                              [complex](const Coefficients<Float> &k) {
+                                return library_order(k, complex).count == 0;
+                              }),
+               near.end());
+    EXPECT_GE(near.size(), complex ? 60u : 30u);
+    EXPECT_EQ(check(near), near.size());
+  }
+}
+
+TEST(LaneRoots, SettleFloatsAsTheExactRootsOrLeaveThem) {
+  expect_lanes_as_the_exact_roots<lanes::in_double, float>();
+}
+
+// Double-double needs double arithmetic rounded once, which the x87 unit
+// does not give; the library does not use these lanes there.
+#if FLT_EVAL_METHOD == 0
+TYPED_TEST_SUITE(DoubleDoubleLanes, ProductWays, ProductWayName);
+TYPED_TEST(DoubleDoubleLanes, SettleDoublesAsTheExactRootsOrLeaveThem) {
+  expect_lanes_as_the_exact_roots<lanes::in_double_double<TypeParam>, double>();
+}
+#endif
 
 } // namespace

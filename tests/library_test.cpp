@@ -1,7 +1,8 @@
 // The library's interface: the edge cases, its roots against the
-// program's --accurate on generated equations, the same bits in every
-// floating-point environment the caller may have set with that
-// environment left as it was, many threads at once, and the C++ face.
+// program's --accurate on generated equations, the array functions
+// against a call for each equation, the same bits in every floating-point
+// environment the caller may have set with that environment left as it
+// was, many threads at once, and the C++ face.
 
 #include "child_process.h"
 #include "equation_kinds.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -50,6 +53,30 @@ Solution<Float> solve(const Coefficients<Float> &k, bool complex) {
     s.found = complex ? quadratic_complex_roots(k.a, k.b, k.c, &s.x1, &s.x2)
                       : quadratic_roots(k.a, k.b, k.c, &s.x1, &s.x2);
   return s;
+}
+
+// One call of an array function for every equation of `all`.
+template <class Float>
+std::vector<Solution<Float>>
+solve_array(const std::vector<Coefficients<Float>> &all, bool complex) {
+  const std::size_t n = all.size();
+  std::vector<Float> a, b, c, x1(n), x2(n);
+  for (const auto &k : all) {
+    a.push_back(k.a);
+    b.push_back(k.b);
+    c.push_back(k.c);
+  }
+  std::vector<int> count(n);
+  if constexpr (std::is_same_v<Float, float>)
+    (complex ? quadratic_complex_rootsf_array : quadratic_rootsf_array)(
+        n, a.data(), b.data(), c.data(), count.data(), x1.data(), x2.data());
+  else
+    (complex ? quadratic_complex_roots_array : quadratic_roots_array)(
+        n, a.data(), b.data(), c.data(), count.data(), x1.data(), x2.data());
+  std::vector<Solution<Float>> solutions;
+  for (std::size_t i = 0; i < n; ++i)
+    solutions.push_back({count[i], x1[i], x2[i]});
+  return solutions;
 }
 
 template <class Float>
@@ -267,6 +294,71 @@ TEST(Library, RootsAreTheProgramsAccurateRoots) {
   expect_the_programs_roots<double>(true);
 }
 
+// Generated equations of every kind and the edge cases, shuffled so that
+// every block of the vector lanes mixes them.
+template <class Float> std::vector<Coefficients<Float>> mixed(int count) {
+  std::vector<Coefficients<Float>> all = equations<Float>(count);
+  for (const EdgeCase &e : edge_cases)
+    all.push_back({static_cast<Float>(e.a), static_cast<Float>(e.b),
+                   static_cast<Float>(e.c)});
+  std::shuffle(all.begin(), all.end(), std::mt19937_64{20261218});
+  return all;
+}
+
+template <class Float>
+void expect_arrays_as_each_call(int count, bool complex) {
+  const std::vector<Coefficients<Float>> all = mixed<Float>(count);
+  std::vector<Solution<Float>> expected;
+  for (const auto &k : all)
+    expected.push_back(solve(k, complex));
+  // Whole blocks and a part of one, from every position of a block.
+  for (std::size_t n :
+       {std::size_t{0}, std::size_t{1}, std::size_t{15}, std::size_t{16},
+        std::size_t{17}, std::size_t{40}, all.size()})
+    for (std::size_t from : {0, 3}) {
+      if (from + n > all.size())
+        continue;
+      const std::vector<Coefficients<Float>> part(all.begin() + from,
+                                                  all.begin() + from + n);
+      const std::vector<Solution<Float>> got = solve_array(part, complex);
+      ASSERT_EQ(got.size(), n);
+      for (std::size_t i = 0; i < n; ++i)
+        ASSERT_TRUE(same(got[i], expected[from + i]))
+            << std::hexfloat << part[i].a << " " << part[i].b << " "
+            << part[i].c << " of " << n << " from " << from;
+    }
+  // The roots written over the coefficients' own arrays.
+  std::vector<Float> a, b, c;
+  for (const auto &k : all) {
+    a.push_back(k.a);
+    b.push_back(k.b);
+    c.push_back(k.c);
+  }
+  std::vector<int> found(all.size());
+  if constexpr (std::is_same_v<Float, float>)
+    (complex ? quadratic_complex_rootsf_array
+             : quadratic_rootsf_array)(all.size(), a.data(), b.data(), c.data(),
+                                       found.data(), a.data(), c.data());
+  else
+    (complex ? quadratic_complex_roots_array
+             : quadratic_roots_array)(all.size(), a.data(), b.data(), c.data(),
+                                      found.data(), a.data(), c.data());
+  for (std::size_t i = 0; i < all.size(); ++i)
+    ASSERT_TRUE(same({found[i], a[i], c[i]}, expected[i]))
+        << std::hexfloat << all[i].a << " " << all[i].b << " " << all[i].c;
+}
+
+// The arrays' vector lanes and the single calls' exact path meet where a
+// proposal cannot settle a root, among the generated equations, and at
+// every edge case.
+TEST(Library, ArraysGiveEachEquationTheRootsOfItsOwnCall) {
+  const int count = std::getenv("QUADRATIC_TEST_EMULATED") ? 300 : 3000;
+  for (bool complex : {false, true}) {
+    expect_arrays_as_each_call<float>(count, complex);
+    expect_arrays_as_each_call<double>(count, complex);
+  }
+}
+
 // The floating-point environment as a caller sees it: the rounding
 // mode, the exception flags and, where the test knows them, the raw
 // control registers.
@@ -383,6 +475,14 @@ void expect_every_environment_the_same(int count, bool complex) {
       }
       changed += !(current_environment() == before);
     }
+    // And all of them in one call of the array function.
+    const std::vector<Solution<Float>> in_one_call = solve_array(all, complex);
+    changed += !(current_environment() == before);
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (!same(in_one_call[i], expected[i]) && differing++ == 0) {
+        first = i;
+        first_got = in_one_call[i];
+      }
     // Back to the default before anything is formatted.
     std::fesetenv(&untouched);
     EXPECT_EQ(changed, 0u) << "calls that changed the environment";

@@ -163,10 +163,9 @@ template <class P> double_double_by<P> half(double_double_by<P> x) {
 
 // Within 6u for x > 0: one Newton step from the rounded root s, whose
 // error s - sqrt(x) of at most 2^-53 leaves 2^-107 after the step; the
-// residual x - s^2 is formed within 4u of x, from s^2 exactly.
+// residual x - s^2 is formed within 4u of x, from s^2 exactly. Without a
+// branch, so that it can be computed in vector lanes.
 template <class P> double_double_by<P> sqrt(double_double_by<P> x) {
-  if (x.hi <= 0)
-    return double_double_by<P>(0);
   const double root = std::sqrt(x.hi);
   const auto square = two_product<P>(root, root);
   const double residual = ((x.hi - square.hi) - square.lo) + x.lo;

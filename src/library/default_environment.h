@@ -45,95 +45,127 @@ constexpr bool uses_x87 = extended_on_x87;
 constexpr bool uses_x87 = true;
 #endif
 
-template <class Result, class... Arguments>
-Result in_default(Result (*compute)(Arguments...), Arguments... arguments) {
-  std::uint32_t caller_sse = sse_default;
-  std::uint16_t caller_x87 = x87_default, caller_status = 0;
-  if constexpr (uses_sse)
-    asm volatile("stmxcsr %0" : "=m"(caller_sse));
-  if constexpr (uses_x87) {
-    asm volatile("fnstcw %0" : "=m"(caller_x87));
-    asm volatile("fnstsw %0" : "=m"(caller_status));
-  }
-  const bool sse_as_default = (caller_sse & sse_controls) == sse_default;
-  const bool x87_as_default = (caller_x87 & x87_controls) == x87_default;
-  x87_environment caller_environment;
-  if (!x87_as_default) {
-    asm volatile("fnstenv %0" : "=m"(caller_environment));
-    const std::uint16_t control = (caller_x87 & ~x87_controls) | x87_default;
-    asm volatile("fldcw %0" : : "m"(control) : "memory");
-  }
-  if (!sse_as_default) {
-    const std::uint32_t control = sse_default;
-    asm volatile("ldmxcsr %0" : : "m"(control) : "memory");
-  }
-
-  const Result result = compute(arguments...);
-
-  // The caller's SSE controls and flags in one load, where they changed
-  // (a caller's flags often hold those the call raised already).
-  if constexpr (uses_sse) {
-    std::uint32_t sse;
-    asm volatile("stmxcsr %0" : "=m"(sse) : : "memory");
-    if (sse != caller_sse)
-      asm volatile("ldmxcsr %0" : : "m"(caller_sse) : "memory");
-  }
-  if constexpr (uses_x87) {
-    if (!x87_as_default) {
-      asm volatile("fldenv %0" : : "m"(caller_environment) : "memory");
-      return result;
+// The default environment from construction to destruction, the
+// caller's before and after.
+class default_environment {
+public:
+  default_environment() {
+    if constexpr (uses_sse)
+      asm volatile("stmxcsr %0" : "=m"(caller_sse));
+    if constexpr (uses_x87) {
+      asm volatile("fnstcw %0" : "=m"(caller_x87));
+      asm volatile("fnstsw %0" : "=m"(caller_status));
     }
-    std::uint16_t status;
-    asm volatile("fnstsw %0" : "=m"(status) : : "memory");
-    if ((status & x87_flags) != (caller_status & x87_flags)) {
-      if ((caller_status & x87_flags) == 0) {
-        asm volatile("fnclex" : : : "memory");
-      } else { // the flags can only be set back through the environment
-        x87_environment now;
-        asm volatile("fnstenv %0" : "=m"(now));
-        now.status = caller_status;
-        asm volatile("fldenv %0" : : "m"(now) : "memory");
+    const bool sse_as_default = (caller_sse & sse_controls) == sse_default;
+    x87_as_default = (caller_x87 & x87_controls) == x87_default;
+    if (!x87_as_default) {
+      asm volatile("fnstenv %0" : "=m"(caller_environment));
+      const std::uint16_t control = (caller_x87 & ~x87_controls) | x87_default;
+      asm volatile("fldcw %0" : : "m"(control) : "memory");
+    }
+    if (!sse_as_default) {
+      const std::uint32_t control = sse_default;
+      asm volatile("ldmxcsr %0" : : "m"(control) : "memory");
+    }
+  }
+
+  ~default_environment() {
+    // The caller's SSE controls and flags in one load, where they changed
+    // (a caller's flags often hold those the call raised already).
+    if constexpr (uses_sse) {
+      std::uint32_t sse;
+      asm volatile("stmxcsr %0" : "=m"(sse) : : "memory");
+      if (sse != caller_sse)
+        asm volatile("ldmxcsr %0" : : "m"(caller_sse) : "memory");
+    }
+    if constexpr (uses_x87) {
+      if (!x87_as_default) {
+        asm volatile("fldenv %0" : : "m"(caller_environment) : "memory");
+        return;
+      }
+      std::uint16_t status;
+      asm volatile("fnstsw %0" : "=m"(status) : : "memory");
+      if ((status & x87_flags) != (caller_status & x87_flags)) {
+        if ((caller_status & x87_flags) == 0) {
+          asm volatile("fnclex" : : : "memory");
+        } else { // the flags can only be set back through the environment
+          x87_environment now;
+          asm volatile("fnstenv %0" : "=m"(now));
+          now.status = caller_status;
+          asm volatile("fldenv %0" : : "m"(now) : "memory");
+        }
       }
     }
   }
-  return result;
-}
+
+  default_environment(const default_environment &) = delete;
+  default_environment &operator=(const default_environment &) = delete;
+
+private:
+  std::uint32_t caller_sse = sse_default;
+  std::uint16_t caller_x87 = x87_default, caller_status = 0;
+  bool x87_as_default;
+  x87_environment caller_environment;
+};
 
 #elif defined(__aarch64__)
 
 // Rounding (bits 22-23), flush to zero (24) and the traps (8-12, 15).
 constexpr std::uint64_t fpcr_controls = 0x01c09f00;
 
-template <class Result, class... Arguments>
-Result in_default(Result (*compute)(Arguments...), Arguments... arguments) {
-  std::uint64_t caller_controls, caller_flags;
-  asm volatile("mrs %0, fpcr" : "=r"(caller_controls));
-  asm volatile("mrs %0, fpsr" : "=r"(caller_flags));
-  const bool as_default = (caller_controls & fpcr_controls) == 0;
-  if (!as_default) {
-    const std::uint64_t controls = caller_controls & ~fpcr_controls;
-    asm volatile("msr fpcr, %0" : : "r"(controls) : "memory");
+class default_environment {
+public:
+  default_environment() {
+    asm volatile("mrs %0, fpcr" : "=r"(caller_controls));
+    asm volatile("mrs %0, fpsr" : "=r"(caller_flags));
+    as_default = (caller_controls & fpcr_controls) == 0;
+    if (!as_default) {
+      const std::uint64_t controls = caller_controls & ~fpcr_controls;
+      asm volatile("msr fpcr, %0" : : "r"(controls) : "memory");
+    }
   }
-  const Result result = compute(arguments...);
-  if (!as_default)
-    asm volatile("msr fpcr, %0" : : "r"(caller_controls) : "memory");
-  asm volatile("msr fpsr, %0" : : "r"(caller_flags) : "memory");
-  return result;
-}
+
+  ~default_environment() {
+    if (!as_default)
+      asm volatile("msr fpcr, %0" : : "r"(caller_controls) : "memory");
+    asm volatile("msr fpsr, %0" : : "r"(caller_flags) : "memory");
+  }
+
+  default_environment(const default_environment &) = delete;
+  default_environment &operator=(const default_environment &) = delete;
+
+private:
+  std::uint64_t caller_controls, caller_flags;
+  bool as_default;
+};
 
 #else
 
 // Elsewhere through the C library, which sets every control it knows.
-template <class Result, class... Arguments>
-Result in_default(Result (*compute)(Arguments...), Arguments... arguments) {
+class default_environment {
+public:
+  default_environment() {
+    std::fegetenv(&caller);
+    std::fesetenv(FE_DFL_ENV);
+  }
+  ~default_environment() { std::fesetenv(&caller); }
+
+  default_environment(const default_environment &) = delete;
+  default_environment &operator=(const default_environment &) = delete;
+
+private:
   std::fenv_t caller;
-  std::fegetenv(&caller);
-  std::fesetenv(FE_DFL_ENV);
-  const Result result = compute(arguments...);
-  std::fesetenv(&caller);
-  return result;
-}
+};
 
 #endif
+
+// `compute` run in the default environment: it must not be inlined here,
+// so that none of its operations can move across the switches (the call
+// may write memory, which the switches' memory clobbers keep in order).
+template <class Result, class... Arguments>
+Result in_default(Result (*compute)(Arguments...), Arguments... arguments) {
+  const default_environment in_default;
+  return compute(arguments...);
+}
 
 } // namespace environment

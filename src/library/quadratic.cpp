@@ -7,7 +7,10 @@
 #include "arithmetic/binary_format.h"
 #include "library/default_environment.h"
 #include "solving/accurate_roots.h"
+#include "solving/lane_roots.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -82,6 +85,68 @@ QUADRATIC_OPAQUE int roots_here(Float a, Float b, Float c, Float *x1,
   return roots_of<Float, complex, native_products>(a, b, c, x1, x2);
 }
 
+// Each equation of an array in turn, solved by `roots`, and read before
+// its roots are written, so that an output may be an input's array itself.
+template <class Float, int (*roots)(Float, Float, Float, Float *, Float *)>
+QUADRATIC_OPAQUE void each_of(std::size_t n, const Float *a, const Float *b,
+                              const Float *c, int *count, Float *x1,
+                              Float *x2) {
+  for (std::size_t i = 0; i < n; ++i) {
+    Float first, second;
+    count[i] = roots(a[i], b[i], c[i], &first, &second);
+    x1[i] = first;
+    x2[i] = second;
+  }
+}
+
+// An array a block at a time: the block's proposals in vector lanes, and
+// the equations they leave unsettled solved one by one by `roots`.
+template <class Lanes, bool complex, class Float,
+          int (*roots)(Float, Float, Float, Float *, Float *)>
+[[gnu::always_inline]] inline void blocks_of(std::size_t n, const Float *a,
+                                             const Float *b, const Float *c,
+                                             int *count, Float *x1, Float *x2) {
+  lanes::equations<Float> block{};
+  for (std::size_t done = 0; done < n; done += lanes::block) {
+    const std::size_t here = std::min(n - done, lanes::block);
+    // A whole block is copied by a constant size, which takes a third of
+    // the time that a size known only when running takes.
+    const auto copy = [here](auto *to, const auto *from) {
+      if (here == lanes::block)
+        std::memcpy(to, from, lanes::block * sizeof *from);
+      else
+        std::memcpy(to, from, here * sizeof *from);
+    };
+    copy(block.a, a + done);
+    copy(block.b, b + done);
+    copy(block.c, c + done);
+    if (lanes::solve_block<Lanes, complex>(block))
+      for (std::size_t i = 0; i < here; ++i)
+        if (block.unsettled[i])
+          block.count[i] = roots(block.a[i], block.b[i], block.c[i],
+                                 &block.x1[i], &block.x2[i]);
+    copy(count + done, block.count);
+    copy(x1 + done, block.x1);
+    copy(x2 + done, block.x2);
+  }
+}
+
+// The baseline's blocks: a float's, and a double's where double
+// arithmetic rounds once (else each of them alone, in the extended format).
+template <class Float, bool complex>
+QUADRATIC_OPAQUE void array_here(std::size_t n, const Float *a, const Float *b,
+                                 const Float *c, int *count, Float *x1,
+                                 Float *x2) {
+  if constexpr (std::is_same_v<Float, float>)
+    blocks_of<lanes::in_double, complex, float, roots_here<float, complex>>(
+        n, a, b, c, count, x1, x2);
+  else if constexpr (FLT_EVAL_METHOD == 0)
+    blocks_of<lanes::in_double_double<native_products>, complex, double,
+              roots_here<double, complex>>(n, a, b, c, count, x1, x2);
+  else
+    each_of<double, roots_here<double, complex>>(n, a, b, c, count, x1, x2);
+}
+
 // x86-64's baseline lacks the fused multiply-add that most of its
 // processors have, and a double's roots take about 30% less time with it.
 // A copy of the solver for those processors, with everything it calls
@@ -95,17 +160,65 @@ fused_roots(double a, double b, double c, double *x1, double *x2) {
   return roots_of<double, complex, fused_multiply_add>(a, b, c, x1, x2);
 }
 
+// The blocks' lanes four doubles wide, or eight, where the processor has
+// them, with a double's products by the fused multiply-add: a float array
+// takes a fifth of the time, or an eighth; a double array ...
+template <class Float, bool complex>
+[[gnu::always_inline]] inline void
+fused_blocks(std::size_t n, const Float *a, const Float *b, const Float *c,
+             int *count, Float *x1, Float *x2) {
+  if constexpr (std::is_same_v<Float, float>)
+    blocks_of<lanes::in_double, complex, float, roots_here<float, complex>>(
+        n, a, b, c, count, x1, x2);
+  else
+    blocks_of<lanes::in_double_double<fused_multiply_add>, complex, double,
+              fused_roots<complex>>(n, a, b, c, count, x1, x2);
+}
+template <class Float, bool complex>
+[[gnu::target("avx2,fma"), gnu::flatten]] QUADRATIC_OPAQUE void
+array_avx2(std::size_t n, const Float *a, const Float *b, const Float *c,
+           int *count, Float *x1, Float *x2) {
+  fused_blocks<Float, complex>(n, a, b, c, count, x1, x2);
+}
+template <class Float, bool complex>
+[[gnu::target("avx512f,avx512dq,avx512vl,fma"),
+  gnu::flatten]] QUADRATIC_OPAQUE void
+array_avx512(std::size_t n, const Float *a, const Float *b, const Float *c,
+             int *count, Float *x1, Float *x2) {
+  fused_blocks<Float, complex>(n, a, b, c, count, x1, x2);
+}
+
 // The processor's features as libgcc's constructor read them; a caller in
 // a constructor run before that one has them read here, and any other
 // call returns from __builtin_cpu_init at once.
-template <bool complex> auto double_roots() {
+bool has(bool (*supports)()) {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("fma") ? fused_roots<complex>
-                                       : roots_here<double, complex>;
+  return supports();
+}
+template <bool complex> auto double_roots() {
+  return has([] { return __builtin_cpu_supports("fma") != 0; })
+             ? fused_roots<complex>
+             : roots_here<double, complex>;
+}
+template <class Float, bool complex> auto array_of() {
+  if (has([] {
+        return __builtin_cpu_supports("avx512f") &&
+               __builtin_cpu_supports("avx512dq") &&
+               __builtin_cpu_supports("avx512vl");
+      }))
+    return array_avx512<Float, complex>;
+  return has([] {
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  })
+             ? array_avx2<Float, complex>
+             : array_here<Float, complex>;
 }
 #else
 template <bool complex> auto double_roots() {
   return roots_here<double, complex>;
+}
+template <class Float, bool complex> auto array_of() {
+  return array_here<Float, complex>;
 }
 #endif
 
@@ -126,6 +239,29 @@ int quadratic_complex_roots(double a, double b, double c, double *x1,
 
 int quadratic_complex_rootsf(float a, float b, float c, float *x1, float *x2) {
   return environment::in_default(roots_here<float, true>, a, b, c, x1, x2);
+}
+
+void quadratic_roots_array(size_t n, const double *a, const double *b,
+                           const double *c, int *count, double *x1,
+                           double *x2) {
+  environment::in_default(array_of<double, false>(), n, a, b, c, count, x1, x2);
+}
+
+void quadratic_rootsf_array(size_t n, const float *a, const float *b,
+                            const float *c, int *count, float *x1, float *x2) {
+  environment::in_default(array_of<float, false>(), n, a, b, c, count, x1, x2);
+}
+
+void quadratic_complex_roots_array(size_t n, const double *a, const double *b,
+                                   const double *c, int *count, double *x1,
+                                   double *x2) {
+  environment::in_default(array_of<double, true>(), n, a, b, c, count, x1, x2);
+}
+
+void quadratic_complex_rootsf_array(size_t n, const float *a, const float *b,
+                                    const float *c, int *count, float *x1,
+                                    float *x2) {
+  environment::in_default(array_of<float, true>(), n, a, b, c, count, x1, x2);
 }
 
 const char *quadratic_version(void) { return QUADRATIC_VERSION_STRING; }

@@ -16,55 +16,94 @@
 
 #include "quadratic.h"
 
-/* One loop over n equations, of a format and a function of the library;
- * the count is the library's return, the roots as it wrote them. */
+/* Equations at a time where an array's elements lie apart: gathered
+ * into contiguous ones for the library, and the results scattered back. */
+#define CHUNK 256
+
+/* Whether every argument's elements lie side by side, each of `size`
+ * bytes but the count's. */
+static int contiguous(const npy_intp *steps, npy_intp size) {
+  return steps[0] == size && steps[1] == size && steps[2] == size &&
+         steps[3] == (npy_intp)sizeof(npy_int) && steps[4] == size &&
+         steps[5] == size;
+}
+
+/* One loop over n equations, of a format and an array function of the
+ * library; the count is the library's return, the roots as it wrote
+ * them. */
 #define REAL_LOOP(name, type, solve)                                           \
   static void name(char **args, const npy_intp *dimensions,                    \
                    const npy_intp *steps, void *data) {                        \
     (void)data;                                                                \
-    char *a = args[0], *b = args[1], *c = args[2];                             \
-    char *count = args[3], *x1 = args[4], *x2 = args[5];                       \
-    for (npy_intp i = 0; i < dimensions[0]; ++i) {                             \
-      *(npy_int *)count = solve(*(const type *)a, *(const type *)b,            \
-                                *(const type *)c, (type *)x1, (type *)x2);     \
-      a += steps[0], b += steps[1], c += steps[2];                             \
-      count += steps[3], x1 += steps[4], x2 += steps[5];                       \
+    const npy_intp n = dimensions[0];                                          \
+    if (contiguous(steps, sizeof(type))) {                                     \
+      solve((size_t)n, (const type *)args[0], (const type *)args[1],           \
+            (const type *)args[2], (int *)args[3], (type *)args[4],            \
+            (type *)args[5]);                                                  \
+      return;                                                                  \
+    }                                                                          \
+    type a[CHUNK], b[CHUNK], c[CHUNK], x1[CHUNK], x2[CHUNK];                   \
+    int count[CHUNK];                                                          \
+    for (npy_intp done = 0; done < n; done += CHUNK) {                         \
+      const npy_intp here = n - done < CHUNK ? n - done : CHUNK;               \
+      for (npy_intp i = 0; i < here; ++i) {                                    \
+        a[i] = *(const type *)(args[0] + (done + i) * steps[0]);               \
+        b[i] = *(const type *)(args[1] + (done + i) * steps[1]);               \
+        c[i] = *(const type *)(args[2] + (done + i) * steps[2]);               \
+      }                                                                        \
+      solve((size_t)here, a, b, c, count, x1, x2);                             \
+      for (npy_intp i = 0; i < here; ++i) {                                    \
+        *(npy_int *)(args[3] + (done + i) * steps[3]) = count[i];              \
+        *(type *)(args[4] + (done + i) * steps[4]) = x1[i];                    \
+        *(type *)(args[5] + (done + i) * steps[5]) = x2[i];                    \
+      }                                                                        \
     }                                                                          \
   }
 
-REAL_LOOP(roots_float32, float, quadratic_rootsf)
-REAL_LOOP(roots_float64, double, quadratic_roots)
+REAL_LOOP(roots_float32, float, quadratic_rootsf_array)
+REAL_LOOP(roots_float64, double, quadratic_roots_array)
 
-/* The complex forms: for a complex pair, re - i*im and re + i*im; a real
- * root with a zero imaginary part; NaN where there is none. */
+/* The complex forms, a chunk at a time: for a complex pair, re - i*im and
+ * re + i*im; a real root with a zero imaginary part; NaN where there is
+ * none. */
 #define COMPLEX_LOOP(name, type, complex_type, solve)                          \
   static void name(char **args, const npy_intp *dimensions,                    \
                    const npy_intp *steps, void *data) {                        \
     (void)data;                                                                \
-    char *a = args[0], *b = args[1], *c = args[2];                             \
-    char *count = args[3], *z1 = args[4], *z2 = args[5];                       \
-    for (npy_intp i = 0; i < dimensions[0]; ++i) {                             \
-      type x1, x2;                                                             \
-      const int found = solve(*(const type *)a, *(const type *)b,              \
-                              *(const type *)c, &x1, &x2);                     \
-      complex_type *first = (complex_type *)z1, *second = (complex_type *)z2;  \
-      *(npy_int *)count = found;                                               \
-      if (found == QUADRATIC_COMPLEX) {                                        \
-        first->real = x1, first->imag = -x2;                                   \
-        second->real = x1, second->imag = x2;                                  \
-      } else {                                                                 \
-        /* x1 and x2 are the real roots, or NaN */                             \
-        first->real = x1, first->imag = found > 0 ? (type)0 : x1;              \
-        second->real = x2, second->imag = found > 0 ? (type)0 : x2;            \
+    const npy_intp n = dimensions[0];                                          \
+    type a[CHUNK], b[CHUNK], c[CHUNK], x1[CHUNK], x2[CHUNK];                   \
+    complex_type z1[CHUNK], z2[CHUNK];                                         \
+    int count[CHUNK];                                                          \
+    for (npy_intp done = 0; done < n; done += CHUNK) {                         \
+      const npy_intp here = n - done < CHUNK ? n - done : CHUNK;               \
+      for (npy_intp i = 0; i < here; ++i) {                                    \
+        a[i] = *(const type *)(args[0] + (done + i) * steps[0]);               \
+        b[i] = *(const type *)(args[1] + (done + i) * steps[1]);               \
+        c[i] = *(const type *)(args[2] + (done + i) * steps[2]);               \
       }                                                                        \
-      a += steps[0], b += steps[1], c += steps[2];                             \
-      count += steps[3], z1 += steps[4], z2 += steps[5];                       \
+      solve((size_t)here, a, b, c, count, x1, x2);                             \
+      /* Formed side by side without a branch (the kinds of roots are as       \
+       * unpredictable as the equations), then put in their places. */         \
+      for (npy_intp i = 0; i < here; ++i) {                                    \
+        const int pair = count[i] == QUADRATIC_COMPLEX, real = count[i] > 0;   \
+        /* x1 and x2 are the real roots, or NaN where there is none */         \
+        z1[i].real = x1[i];                                                    \
+        z1[i].imag = pair ? -x2[i] : real ? (type)0 : x1[i];                   \
+        z2[i].real = pair ? x1[i] : x2[i];                                     \
+        z2[i].imag = real && !pair ? (type)0 : x2[i];                          \
+      }                                                                        \
+      for (npy_intp i = 0; i < here; ++i) {                                    \
+        *(npy_int *)(args[3] + (done + i) * steps[3]) = count[i];              \
+        *(complex_type *)(args[4] + (done + i) * steps[4]) = z1[i];            \
+        *(complex_type *)(args[5] + (done + i) * steps[5]) = z2[i];            \
+      }                                                                        \
     }                                                                          \
   }
 
-COMPLEX_LOOP(complex_roots_float32, float, npy_cfloat, quadratic_complex_rootsf)
+COMPLEX_LOOP(complex_roots_float32, float, npy_cfloat,
+             quadratic_complex_rootsf_array)
 COMPLEX_LOOP(complex_roots_float64, double, npy_cdouble,
-             quadratic_complex_roots)
+             quadratic_complex_roots_array)
 
 static PyUFuncGenericFunction roots_loops[] = {roots_float32, roots_float64};
 static PyUFuncGenericFunction complex_roots_loops[] = {complex_roots_float32,

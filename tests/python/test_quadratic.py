@@ -123,8 +123,10 @@ def program_roots(a, b, c, dtype, complex_roots):
 
 
 def same_bits(x, y):
-    """Equal bit for bit, NaN for NaN."""
-    x, y = np.asarray(x), np.asarray(y)
+    """Equal bit for bit, NaN for NaN; complex values part by part."""
+    x, y = np.ascontiguousarray(x), np.ascontiguousarray(y)
+    if np.iscomplexobj(x):
+        return same_bits(x.real, y.real) & same_bits(x.imag, y.imag)
     unsigned = np.uint64 if x.dtype == np.float64 else np.uint32
     return (x.view(unsigned) == y.view(unsigned)) | (np.isnan(x) & np.isnan(y))
 
@@ -241,13 +243,29 @@ def test_broadcasting_out_where_strides_and_empty():
     quadratic.roots(a, -3.0, 2.0, out=(None, kept, None),
                     where=np.array([True, False, True]))
     assert kept[1] == 7.0 and kept[0] == 1.0
-    big = np.arange(1.0, 31.0)
-    strided = quadratic.roots(big[::3], -big[1::3], big[2::3] * 0)
-    whole = quadratic.roots(big[::3].copy(), -big[1::3].copy(),
-                            big[2::3] * 0)
-    assert all(same_bits(s, w).all() for s, w in zip(strided[1:], whole[1:]))
     empty = quadratic.roots(np.array([]), np.array([]), np.array([]))
     assert all(e.shape == (0,) for e in empty)
+
+
+@pytest.mark.parametrize("dtype", [np.float32, np.float64])
+def test_strided_and_overwritten_arrays(dtype):
+    # Spread over more than the loops gather at a time, and with roots
+    # written over their coefficients: the same as from contiguous arrays.
+    a, b, c = generated(dtype, 3000, 5)
+    for ufunc in (quadratic.roots, quadratic.complex_roots):
+        whole = ufunc(a, b, c)
+        spread = np.empty((3, 2 * a.size), dtype)
+        spread[:, ::2] = a, b, c
+        outs = tuple(np.zeros(3 * a.size, r.dtype) for r in whole)
+        ufunc(spread[0, ::2], spread[1, ::2], spread[2, ::2],
+              out=tuple(o[::3] for o in outs))
+        for got, expected in zip(outs, whole):
+            assert same_bits(got[::3], expected).all()
+        assert not outs[0][1::3].any()
+    count, x1, x2 = quadratic.roots(a, b, c)
+    over = a.copy(), b.copy(), c.copy()
+    quadratic.roots(*over, out=(None, over[0], over[2]))
+    assert same_bits(over[0], x1).all() and same_bits(over[2], x2).all()
 
 
 def test_coefficients_without_roots():
