@@ -101,8 +101,8 @@ int main() {
           sink = x1[count / 2];
         }));
     row(complex_row, least_ns_each(count, [&] {
-          solve_complex_array(count, a.data(), b.data(), c.data(),
-                              found.data(), x1.data(), x2.data());
+          solve_complex_array(count, a.data(), b.data(), c.data(), found.data(),
+                              x1.data(), x2.data());
           sink = x1[count / 2];
         }));
   };

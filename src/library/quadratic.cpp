@@ -131,20 +131,34 @@ template <class Lanes, bool complex, class Float,
   }
 }
 
-// The baseline's blocks: a float's, and a double's where double
-// arithmetic rounds once (else each of them alone, in the extended format).
+// A float's blocks proposed in double; a double's in double-double, its
+// products' errors found as `Products` says, and those it leaves solved
+// by `double_alone`.
+template <class Products,
+          int (*double_alone)(double, double, double, double *, double *),
+          class Float, bool complex>
+[[gnu::always_inline]] inline void lanes_for(std::size_t n, const Float *a,
+                                             const Float *b, const Float *c,
+                                             int *count, Float *x1, Float *x2) {
+  if constexpr (std::is_same_v<Float, float>)
+    blocks_of<lanes::in_double, complex, float, roots_here<float, complex>>(
+        n, a, b, c, count, x1, x2);
+  else
+    blocks_of<lanes::in_double_double<Products>, complex, double, double_alone>(
+        n, a, b, c, count, x1, x2);
+}
+
+// The baseline's lanes; a double's one by one in the extended format
+// where double arithmetic does not round once, as double-double needs.
 template <class Float, bool complex>
 QUADRATIC_OPAQUE void array_here(std::size_t n, const Float *a, const Float *b,
                                  const Float *c, int *count, Float *x1,
                                  Float *x2) {
-  if constexpr (std::is_same_v<Float, float>)
-    blocks_of<lanes::in_double, complex, float, roots_here<float, complex>>(
-        n, a, b, c, count, x1, x2);
-  else if constexpr (FLT_EVAL_METHOD == 0)
-    blocks_of<lanes::in_double_double<native_products>, complex, double,
-              roots_here<double, complex>>(n, a, b, c, count, x1, x2);
-  else
+  if constexpr (std::is_same_v<Float, double> && FLT_EVAL_METHOD != 0)
     each_of<double, roots_here<double, complex>>(n, a, b, c, count, x1, x2);
+  else
+    lanes_for<native_products, roots_here<double, complex>, Float, complex>(
+        n, a, b, c, count, x1, x2);
 }
 
 // x86-64's baseline lacks the fused multiply-add that most of its
@@ -160,58 +174,40 @@ fused_roots(double a, double b, double c, double *x1, double *x2) {
   return roots_of<double, complex, fused_multiply_add>(a, b, c, x1, x2);
 }
 
-// The blocks' lanes four doubles wide, or eight, where the processor has
-// them, with a double's products by the fused multiply-add: a float array
-// takes a fifth of the time, or an eighth; a double array ...
-template <class Float, bool complex>
-[[gnu::always_inline]] inline void
-fused_blocks(std::size_t n, const Float *a, const Float *b, const Float *c,
-             int *count, Float *x1, Float *x2) {
-  if constexpr (std::is_same_v<Float, float>)
-    blocks_of<lanes::in_double, complex, float, roots_here<float, complex>>(
-        n, a, b, c, count, x1, x2);
-  else
-    blocks_of<lanes::in_double_double<fused_multiply_add>, complex, double,
-              fused_roots<complex>>(n, a, b, c, count, x1, x2);
-}
+// The lanes four doubles wide, or eight, where the processor has them,
+// with a double's products by the fused multiply-add.
 template <class Float, bool complex>
 [[gnu::target("avx2,fma"), gnu::flatten]] QUADRATIC_OPAQUE void
 array_avx2(std::size_t n, const Float *a, const Float *b, const Float *c,
            int *count, Float *x1, Float *x2) {
-  fused_blocks<Float, complex>(n, a, b, c, count, x1, x2);
+  lanes_for<fused_multiply_add, fused_roots<complex>, Float, complex>(
+      n, a, b, c, count, x1, x2);
 }
 template <class Float, bool complex>
 [[gnu::target("avx512f,avx512dq,avx512vl,fma"),
   gnu::flatten]] QUADRATIC_OPAQUE void
 array_avx512(std::size_t n, const Float *a, const Float *b, const Float *c,
              int *count, Float *x1, Float *x2) {
-  fused_blocks<Float, complex>(n, a, b, c, count, x1, x2);
+  lanes_for<fused_multiply_add, fused_roots<complex>, Float, complex>(
+      n, a, b, c, count, x1, x2);
 }
 
 // The processor's features as libgcc's constructor read them; a caller in
 // a constructor run before that one has them read here, and any other
 // call returns from __builtin_cpu_init at once.
-bool has(bool (*supports)()) {
-  __builtin_cpu_init();
-  return supports();
-}
 template <bool complex> auto double_roots() {
-  return has([] { return __builtin_cpu_supports("fma") != 0; })
-             ? fused_roots<complex>
-             : roots_here<double, complex>;
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("fma") ? fused_roots<complex>
+                                       : roots_here<double, complex>;
 }
 template <class Float, bool complex> auto array_of() {
-  if (has([] {
-        return __builtin_cpu_supports("avx512f") &&
-               __builtin_cpu_supports("avx512dq") &&
-               __builtin_cpu_supports("avx512vl");
-      }))
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+      __builtin_cpu_supports("avx512vl"))
     return array_avx512<Float, complex>;
-  return has([] {
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-  })
-             ? array_avx2<Float, complex>
-             : array_here<Float, complex>;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+    return array_avx2<Float, complex>;
+  return array_here<Float, complex>;
 }
 #else
 template <bool complex> auto double_roots() {

@@ -1,11 +1,13 @@
 // quadratic.hpp: the C++ face of quadratic.h. solve() and solve_complex()
 // take float or double coefficients and return what was found with the
-// roots, correctly rounded; nothing throws, and nothing needs exceptions
-// or RTTI.
+// roots, correctly rounded, or solve arrays of them; nothing throws, and
+// nothing needs exceptions or RTTI.
 #ifndef QUADRATIC_HPP
 #define QUADRATIC_HPP
 
 #include "quadratic.h"
+
+#include <cstddef>
 
 namespace quadratic {
 
@@ -43,6 +45,27 @@ inline result<float> solve_complex(float a, float b, float c) noexcept {
   result<float> r;
   r.found = static_cast<kind>(quadratic_complex_rootsf(a, b, c, &r.x1, &r.x2));
   return r;
+}
+
+// n equations at once, as quadratic_roots_array() and its kin.
+inline void solve(std::size_t n, const double *a, const double *b,
+                  const double *c, int *count, double *x1,
+                  double *x2) noexcept {
+  quadratic_roots_array(n, a, b, c, count, x1, x2);
+}
+inline void solve(std::size_t n, const float *a, const float *b, const float *c,
+                  int *count, float *x1, float *x2) noexcept {
+  quadratic_rootsf_array(n, a, b, c, count, x1, x2);
+}
+inline void solve_complex(std::size_t n, const double *a, const double *b,
+                          const double *c, int *count, double *x1,
+                          double *x2) noexcept {
+  quadratic_complex_roots_array(n, a, b, c, count, x1, x2);
+}
+inline void solve_complex(std::size_t n, const float *a, const float *b,
+                          const float *c, int *count, float *x1,
+                          float *x2) noexcept {
+  quadratic_complex_rootsf_array(n, a, b, c, count, x1, x2);
 }
 
 // The version of the library linked, and of this header.

@@ -13,20 +13,53 @@
 #include <numpy/ufuncobject.h>
 
 #include <math.h>
+#include <string.h>
 
 #include "quadratic.h"
 
-/* Equations at a time where an array's elements lie apart: gathered
- * into contiguous ones for the library, and the results scattered back. */
+/* Equations at a time: where an argument's elements lie apart, a chunk
+ * of them is gathered side by side for the library, or its results
+ * scattered back. */
 #define CHUNK 256
 
-/* Whether every argument's elements lie side by side, each of `size`
- * bytes but the count's. */
-static int contiguous(const npy_intp *steps, npy_intp size) {
-  return steps[0] == size && steps[1] == size && steps[2] == size &&
-         steps[3] == (npy_intp)sizeof(npy_int) && steps[4] == size &&
-         steps[5] == size;
+/* A chunk's elements of `size` bytes from `from`, `step` bytes apart:
+ * in place where they lie side by side, else copied into `buffer`. */
+static const char *side_by_side(const char *from, npy_intp step, npy_intp size,
+                                npy_intp here, char *buffer) {
+  if (step == size)
+    return from;
+  for (npy_intp i = 0; i < here; ++i)
+    memcpy(buffer + i * size, from + i * step, (size_t)size);
+  return buffer;
 }
+
+/* Where a chunk's results go: in place where they lie side by side, else
+ * into `buffer`, for scatter() to put in their places. */
+static char *result_place(char *to, npy_intp step, npy_intp size,
+                          char *buffer) {
+  return step == size ? to : buffer;
+}
+
+static void scatter(char *to, npy_intp step, npy_intp size, npy_intp here,
+                    const char *buffer) {
+  if (step == size)
+    return;
+  for (npy_intp i = 0; i < here; ++i)
+    memcpy(to + i * step, buffer + i * size, (size_t)size);
+}
+
+/* The chunk's coefficients from args[0..2], side by side. */
+#define GATHER_COEFFICIENTS(type)                                              \
+  type a_buffer[CHUNK], b_buffer[CHUNK], c_buffer[CHUNK];                      \
+  const type *a =                                                              \
+      (const type *)side_by_side(args[0] + done * steps[0], steps[0],          \
+                                 sizeof(type), here, (char *)a_buffer);        \
+  const type *b =                                                              \
+      (const type *)side_by_side(args[1] + done * steps[1], steps[1],          \
+                                 sizeof(type), here, (char *)b_buffer);        \
+  const type *c =                                                              \
+      (const type *)side_by_side(args[2] + done * steps[2], steps[2],          \
+                                 sizeof(type), here, (char *)c_buffer)
 
 /* One loop over n equations, of a format and an array function of the
  * library; the count is the library's return, the roots as it wrote
@@ -35,55 +68,56 @@ static int contiguous(const npy_intp *steps, npy_intp size) {
   static void name(char **args, const npy_intp *dimensions,                    \
                    const npy_intp *steps, void *data) {                        \
     (void)data;                                                                \
-    const npy_intp n = dimensions[0];                                          \
-    if (contiguous(steps, sizeof(type))) {                                     \
-      solve((size_t)n, (const type *)args[0], (const type *)args[1],           \
-            (const type *)args[2], (int *)args[3], (type *)args[4],            \
-            (type *)args[5]);                                                  \
-      return;                                                                  \
-    }                                                                          \
-    type a[CHUNK], b[CHUNK], c[CHUNK], x1[CHUNK], x2[CHUNK];                   \
-    int count[CHUNK];                                                          \
-    for (npy_intp done = 0; done < n; done += CHUNK) {                         \
-      const npy_intp here = n - done < CHUNK ? n - done : CHUNK;               \
-      for (npy_intp i = 0; i < here; ++i) {                                    \
-        a[i] = *(const type *)(args[0] + (done + i) * steps[0]);               \
-        b[i] = *(const type *)(args[1] + (done + i) * steps[1]);               \
-        c[i] = *(const type *)(args[2] + (done + i) * steps[2]);               \
-      }                                                                        \
+    for (npy_intp done = 0; done < dimensions[0]; done += CHUNK) {             \
+      const npy_intp here =                                                    \
+          dimensions[0] - done < CHUNK ? dimensions[0] - done : CHUNK;         \
+      GATHER_COEFFICIENTS(type);                                               \
+      npy_int count_buffer[CHUNK];                                             \
+      type x1_buffer[CHUNK], x2_buffer[CHUNK];                                 \
+      char *count_at = args[3] + done * steps[3];                              \
+      char *x1_at = args[4] + done * steps[4];                                 \
+      char *x2_at = args[5] + done * steps[5];                                 \
+      npy_int *count = (npy_int *)result_place(                                \
+          count_at, steps[3], sizeof(npy_int), (char *)count_buffer);          \
+      type *x1 = (type *)result_place(x1_at, steps[4], sizeof(type),           \
+                                      (char *)x1_buffer);                      \
+      type *x2 = (type *)result_place(x2_at, steps[5], sizeof(type),           \
+                                      (char *)x2_buffer);                      \
       solve((size_t)here, a, b, c, count, x1, x2);                             \
-      for (npy_intp i = 0; i < here; ++i) {                                    \
-        *(npy_int *)(args[3] + (done + i) * steps[3]) = count[i];              \
-        *(type *)(args[4] + (done + i) * steps[4]) = x1[i];                    \
-        *(type *)(args[5] + (done + i) * steps[5]) = x2[i];                    \
-      }                                                                        \
+      scatter(count_at, steps[3], sizeof(npy_int), here, (char *)count);       \
+      scatter(x1_at, steps[4], sizeof(type), here, (char *)x1);                \
+      scatter(x2_at, steps[5], sizeof(type), here, (char *)x2);                \
     }                                                                          \
   }
 
 REAL_LOOP(roots_float32, float, quadratic_rootsf_array)
 REAL_LOOP(roots_float64, double, quadratic_roots_array)
 
-/* The complex forms, a chunk at a time: for a complex pair, re - i*im and
- * re + i*im; a real root with a zero imaginary part; NaN where there is
- * none. */
+/* The complex forms: for a complex pair, re - i*im and re + i*im; a real
+ * root with a zero imaginary part; NaN where there is none. Formed
+ * without a branch, as the kinds of roots are as unpredictable as the
+ * equations. */
 #define COMPLEX_LOOP(name, type, complex_type, solve)                          \
   static void name(char **args, const npy_intp *dimensions,                    \
                    const npy_intp *steps, void *data) {                        \
     (void)data;                                                                \
-    const npy_intp n = dimensions[0];                                          \
-    type a[CHUNK], b[CHUNK], c[CHUNK], x1[CHUNK], x2[CHUNK];                   \
-    complex_type z1[CHUNK], z2[CHUNK];                                         \
-    int count[CHUNK];                                                          \
-    for (npy_intp done = 0; done < n; done += CHUNK) {                         \
-      const npy_intp here = n - done < CHUNK ? n - done : CHUNK;               \
-      for (npy_intp i = 0; i < here; ++i) {                                    \
-        a[i] = *(const type *)(args[0] + (done + i) * steps[0]);               \
-        b[i] = *(const type *)(args[1] + (done + i) * steps[1]);               \
-        c[i] = *(const type *)(args[2] + (done + i) * steps[2]);               \
-      }                                                                        \
+    for (npy_intp done = 0; done < dimensions[0]; done += CHUNK) {             \
+      const npy_intp here =                                                    \
+          dimensions[0] - done < CHUNK ? dimensions[0] - done : CHUNK;         \
+      GATHER_COEFFICIENTS(type);                                               \
+      npy_int count_buffer[CHUNK];                                             \
+      type x1[CHUNK], x2[CHUNK];                                               \
+      complex_type z1_buffer[CHUNK], z2_buffer[CHUNK];                         \
+      char *count_at = args[3] + done * steps[3];                              \
+      char *z1_at = args[4] + done * steps[4];                                 \
+      char *z2_at = args[5] + done * steps[5];                                 \
+      npy_int *count = (npy_int *)result_place(                                \
+          count_at, steps[3], sizeof(npy_int), (char *)count_buffer);          \
+      complex_type *z1 = (complex_type *)result_place(                         \
+          z1_at, steps[4], sizeof(complex_type), (char *)z1_buffer);           \
+      complex_type *z2 = (complex_type *)result_place(                         \
+          z2_at, steps[5], sizeof(complex_type), (char *)z2_buffer);           \
       solve((size_t)here, a, b, c, count, x1, x2);                             \
-      /* Formed side by side without a branch (the kinds of roots are as       \
-       * unpredictable as the equations), then put in their places. */         \
       for (npy_intp i = 0; i < here; ++i) {                                    \
         const int pair = count[i] == QUADRATIC_COMPLEX, real = count[i] > 0;   \
         /* x1 and x2 are the real roots, or NaN where there is none */         \
@@ -92,11 +126,9 @@ REAL_LOOP(roots_float64, double, quadratic_roots_array)
         z2[i].real = pair ? x1[i] : x2[i];                                     \
         z2[i].imag = real && !pair ? (type)0 : x2[i];                          \
       }                                                                        \
-      for (npy_intp i = 0; i < here; ++i) {                                    \
-        *(npy_int *)(args[3] + (done + i) * steps[3]) = count[i];              \
-        *(complex_type *)(args[4] + (done + i) * steps[4]) = z1[i];            \
-        *(complex_type *)(args[5] + (done + i) * steps[5]) = z2[i];            \
-      }                                                                        \
+      scatter(count_at, steps[3], sizeof(npy_int), here, (char *)count);       \
+      scatter(z1_at, steps[4], sizeof(complex_type), here, (char *)z1);        \
+      scatter(z2_at, steps[5], sizeof(complex_type), here, (char *)z2);        \
     }                                                                          \
   }
 

@@ -41,6 +41,18 @@ int main(void) {
     return 1;
   if (quadratic_roots(0, 1, 1, &d1, &d2) != QUADRATIC_NOT_QUADRATIC)
     return 1;
+  /* The arrays: a block's worth and a part of the next, the last
+   * equation's roots written over its coefficients. */
+  {
+    float a[20], b[20], c[20], x1[20];
+    int count[20];
+    for (i = 0; i < 20; ++i)
+      a[i] = 1, b[i] = -(float)(2 * i + 1), c[i] = (float)(i * (i + 1));
+    quadratic_rootsf_array(20, a, b, c, count, x1, c);
+    for (i = 0; i < 20; ++i)
+      if (count[i] != 2 || x1[i] != (float)i || c[i] != (float)(i + 1))
+        return 1;
+  }
   if (strcmp(quadratic_version(), QUADRATIC_VERSION_STRING) != 0)
     return 1;
   printf("C: the roots as expected, library %s\n", quadratic_version());

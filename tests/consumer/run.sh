@@ -24,14 +24,16 @@ for kind in static shared; do
   if [ $kind = shared ]; then
     library=$libdir/libquadratic.so.1
     exported=$(nm -D --defined-only "$library" | awk '{print $3}' | sort | tr '\n' ' ')
-    expected="quadratic_complex_roots quadratic_complex_rootsf quadratic_roots quadratic_rootsf quadratic_version "
+    expected="quadratic_complex_roots quadratic_complex_roots_array quadratic_complex_rootsf quadratic_complex_rootsf_array quadratic_roots quadratic_roots_array quadratic_rootsf quadratic_rootsf_array quadratic_version "
     if [ "$exported" != "$expected" ]; then
       echo "libquadratic.so.1 exports: $exported"
       exit 1
     fi
     soname=$(readelf -d "$library" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
     needed=$(readelf -d "$library" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p' | sort | tr '\n' ' ')
-    if [ "$soname" != libquadratic.so.1 ] || [ "$needed" != "libc.so.6 libm.so.6 " ]; then
+    # Nothing of the C++ runtime; libm only where a call of it is left.
+    if [ "$soname" != libquadratic.so.1 ] ||
+      { [ "$needed" != "libc.so.6 " ] && [ "$needed" != "libc.so.6 libm.so.6 " ]; }; then
       echo "libquadratic.so.1: SONAME $soname, needs $needed"
       exit 1
     fi
