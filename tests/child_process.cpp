@@ -256,3 +256,14 @@ std::string printable(const std::string &bytes) {
   }
   return bytes.size() > 200 ? text + "..." : text;
 }
+
+bool runs_are_slow() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return true;
+#endif
+#endif
+  return std::getenv("QUADRATIC_TEST_LAUNCHER") != nullptr;
+}

@@ -44,6 +44,12 @@ std::string native_line_ends(const std::string &text);
 // the expected texts; a lone LF is kept visibly, so that it fails.
 std::string from_native_line_ends(const std::string &text);
 
+// Whether each run of the program costs many times what it costs
+// natively: under an emulator (QUADRATIC_TEST_LAUNCHER), or built with
+// AddressSanitizer. A test that starts the program for each of many
+// generated inputs then starts it for fewer, of every kind still.
+bool runs_are_slow();
+
 // Bytes as a test shows them: the printable ones as they are, the others
 // as \xHH, and at most 200 of them.
 std::string printable(const std::string &bytes);

@@ -555,10 +555,9 @@ std::vector<Case> generated(int count) {
 }
 
 // Each generated equation's document and console picture, checked as the
-// table's are; fewer under an emulator.
+// table's are; fewer where each run is slow.
 TEST(GeneratedPictures, StandWhereTheEquationPutsThem) {
-  const bool emulated = std::getenv("QUADRATIC_TEST_LAUNCHER") != nullptr;
-  for (const Case &c : generated(emulated ? 8 : 120)) {
+  for (const Case &c : generated(runs_are_slow() ? 8 : 120)) {
     SCOPED_TRACE(c.name + (c.options.empty() ? "" : " " + c.options[0]));
     if (value_of(c, c.a) == 0)
       continue; // not quadratic in the run's format

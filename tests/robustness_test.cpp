@@ -9,22 +9,24 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
 namespace {
 
 constexpr std::uint32_t seed = 20261216;
-constexpr int runs = 2000;
 
 class InputGenerator {
 public:
@@ -188,12 +190,37 @@ std::string check_run(const std::string &input, bool accurate) {
   return "broken";
 }
 
+// Calls work(0) to work(count - 1), four at a time: a run mostly waits
+// for the program, so that four threads take about a quarter of the time.
+void four_at_a_time(std::size_t count,
+                    const std::function<void(std::size_t)> &work) {
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (std::size_t i; (i = next++) < count;)
+        work(i);
+    });
+  for (std::thread &thread : threads)
+    thread.join();
+}
+
 TEST(Robustness, GeneratedInputsEndInAKnownWay) {
+  constexpr int runs = 2000;
   InputGenerator generator;
-  std::map<std::string, int> endings;
-  for (int run = 0; run < runs && !HasFailure(); ++run)
+  std::vector<std::string> inputs;
+  for (int run = 0; run < runs; ++run)
+    inputs.push_back(generator.next(run));
+  std::vector<std::string> ending_of(runs);
+  four_at_a_time(runs, [&](std::size_t run) {
     // Every other run with the correctly rounded roots.
-    ++endings[check_run(generator.next(run), run % 2 == 1)];
+    if (!HasFailure())
+      ending_of[run] = check_run(inputs[run], run % 2 == 1);
+  });
+  std::map<std::string, int> endings;
+  for (const std::string &ending : ending_of)
+    if (!ending.empty())
+      ++endings[ending];
 
   // The generator must have reached every ending for the check to mean
   // anything.
@@ -261,16 +288,21 @@ TEST(Forms, GiveTheSameAnswerLineForLine) {
       {"--double", "--shortest"},
       {"--exact"},
       {"--exact", "--complex", "--digits", "9"}};
-  for (const std::vector<std::string> &options : option_sets) {
-    std::vector<std::vector<std::string>> coefficients;
-    std::string lines;
-    for (int i = 0; i < equations; ++i) {
+  // Each set's equations, drawn in turn; the sets then run four at a time.
+  std::vector<std::vector<std::vector<std::string>>> equations_of(
+      option_sets.size());
+  for (auto &coefficients : equations_of)
+    for (int i = 0; i < equations; ++i)
       coefficients.push_back({typed_coefficient(random),
                               typed_coefficient(random),
                               typed_coefficient(random)});
-      lines += coefficients.back()[0] + " " + coefficients.back()[1] + "\t" +
-               coefficients.back()[2] + "\n";
-    }
+  four_at_a_time(option_sets.size(), [&](std::size_t set) {
+    const std::vector<std::string> &options = option_sets[set];
+    const std::vector<std::vector<std::string>> &coefficients =
+        equations_of[set];
+    std::string lines;
+    for (const std::vector<std::string> &equation : coefficients)
+      lines += equation[0] + " " + equation[1] + "\t" + equation[2] + "\n";
     std::vector<std::string> batch_options = options;
     batch_options.push_back("--batch");
     const Outcome batch =
@@ -307,7 +339,7 @@ TEST(Forms, GiveTheSameAnswerLineForLine) {
         std::find(options.begin(), options.end(), "--complex") != options.end();
     for (const char *ending : {"a j", "x1 ", complex ? "complex" : "bra"})
       EXPECT_GT(endings[ending], 0) << ending;
-  }
+  });
 }
 
 } // namespace

@@ -374,8 +374,8 @@ mpz_class pow_of_ten(unsigned long exponent) {
 
 // Each equation's solution, read back line by line.
 void check_generated(bool complex, int digits) {
-  const bool emulated = std::getenv("QUADRATIC_TEST_LAUNCHER") != nullptr;
-  const std::vector<Equation> equations = generated(emulated ? 100 : 3000);
+  const std::vector<Equation> equations =
+      generated(runs_are_slow() ? 100 : 3000);
   const std::string input = batch_of(equations);
   std::vector<std::string> options = {"--batch", "--digits",
                                       std::to_string(digits)};

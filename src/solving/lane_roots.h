@@ -26,8 +26,8 @@ constexpr std::size_t block = 16;
 template <class Float> struct equations {
   Float a[block], b[block], c[block];
   // What the library returns for each, and its roots in its order. The
-  // marks are as wide as a float's proposal, which keeps every lane of
-  // the loop the same width: the compiler vectorizes nothing else.
+  // marks are ints, as wide as the counts: with a narrower type in the
+  // loop the compiler vectorizes none of it.
   int count[block];
   Float x1[block], x2[block];
   int unsettled[block];
@@ -37,7 +37,7 @@ template <class Float> struct equations {
 // branch.
 struct in_double {
   using proposer = accurate::proposed_in_double;
-  // Finite: what double's range holds, with every value the proposals form.
+  // Finite: then every value the proposals form is a normal double.
   static bool in_range(float x) { return std::fabs(x) <= FLT_MAX; }
   static double twice(float x) { return 2 * double{x}; }
   static double leading(double x) { return x; }
@@ -65,6 +65,7 @@ template <class Products> struct in_double_double {
   static wide twice(double x) { return wide{2 * x}; } // exact in range
   static double leading(wide x) { return x.hi; }
   static wide absolute(wide x) { return x.hi < 0 ? -x : x; }
+  // The ends as accurate::settled forms them, hi + (lo -+ margin).
   static double low_end(wide proposal) {
     return proposal.hi +
            (proposal.lo - std::fabs(proposal.hi) * proposer::error);
