@@ -148,8 +148,10 @@ template <class Products,
         n, a, b, c, count, x1, x2);
 }
 
-// The baseline's lanes; a double's one by one in the extended format
-// where double arithmetic does not round once, as double-double needs.
+// The lanes in the target's baseline instructions (AArch64's NEON, for
+// one, computes them two doubles wide); a double's one by one in the
+// extended format where double arithmetic does not round once, as
+// double-double needs.
 template <class Float, bool complex>
 QUADRATIC_OPAQUE void array_here(std::size_t n, const Float *a, const Float *b,
                                  const Float *c, int *count, Float *x1,
@@ -207,7 +209,13 @@ template <class Float, bool complex> auto array_of() {
     return array_avx512<Float, complex>;
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
     return array_avx2<Float, complex>;
-  return array_here<Float, complex>;
+  // The baseline's SSE2 has no comparison of 64-bit integers, and GCC
+  // vectorises none of the lanes without it: there each equation alone,
+  // which takes a fifth less time.
+  if constexpr (std::is_same_v<Float, double>)
+    if (__builtin_cpu_supports("fma"))
+      return each_of<double, fused_roots<complex>>;
+  return each_of<Float, roots_here<Float, complex>>;
 }
 #else
 template <bool complex> auto double_roots() {
