@@ -19,7 +19,7 @@ target_include_directories(quadratic_objects
 # Nothing of the C++ runtime, so that C programs link it as they link
 # any C library.
 target_compile_options(quadratic_objects PRIVATE -fno-exceptions -fno-rtti)
-# A float block's proposals become vector code only where the compiler may
+# The arrays' proposals become vector code only where the compiler may
 # take a square root without setting errno, and compute an operation that
 # one lane does not need: neither changes a value, and the caller's
 # exception flags are restored after every call.

@@ -95,14 +95,15 @@ rm -rf "$prefix"
 
 # The library's tests on the target, with fewer generated equations of
 # every kind: on arm64 all of them, flush to zero in FPCR among the
-# environments. On i386 the edge cases alone: Debian 12's qemu-i386 loses
+# environments. On i386 the edge cases and the arrays (its float lanes
+# computed in the x87 registers) alone: Debian 12's qemu-i386 loses
 # the x87 unit's precision for good after an fnstenv (glibc's own
 # fegetenv and fesetenv included), and never starts a second thread or
 # a child process; .ci/run tests the library's x87 side on the hardware.
 if [ "$arch" = i386 ] || [ "$arch" = arm64 ]; then
   cmake --build "$build-tests" --target library_tests quadratic
   only=()
-  [ "$arch" = i386 ] && only=(--gtest_filter='Library.EdgeCases*:Library.CppFace')
+  [ "$arch" = i386 ] && only=(--gtest_filter='Library.EdgeCases*:Library.CppFace:Library.Arrays*')
   QUADRATIC_TEST_EMULATED=1 QUADRATIC_TEST_LAUNCHER="$launcher" \
     $launcher "$build-tests/tests/library_tests" "${only[@]}"
 fi
