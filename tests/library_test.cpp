@@ -55,10 +55,12 @@ Solution<Float> solve(const Coefficients<Float> &k, bool complex) {
   return s;
 }
 
-// One call of an array function for every equation of `all`.
+// One call of an array function for every equation of `all`; with
+// `over_coefficients`, the roots written over the arrays of a and c.
 template <class Float>
 std::vector<Solution<Float>>
-solve_array(const std::vector<Coefficients<Float>> &all, bool complex) {
+solve_array(const std::vector<Coefficients<Float>> &all, bool complex,
+            bool over_coefficients = false) {
   const std::size_t n = all.size();
   std::vector<Float> a, b, c, x1(n), x2(n);
   for (const auto &k : all) {
@@ -67,15 +69,17 @@ solve_array(const std::vector<Coefficients<Float>> &all, bool complex) {
     c.push_back(k.c);
   }
   std::vector<int> count(n);
+  Float *first = over_coefficients ? a.data() : x1.data();
+  Float *second = over_coefficients ? c.data() : x2.data();
   if constexpr (std::is_same_v<Float, float>)
     (complex ? quadratic_complex_rootsf_array : quadratic_rootsf_array)(
-        n, a.data(), b.data(), c.data(), count.data(), x1.data(), x2.data());
+        n, a.data(), b.data(), c.data(), count.data(), first, second);
   else
     (complex ? quadratic_complex_roots_array : quadratic_roots_array)(
-        n, a.data(), b.data(), c.data(), count.data(), x1.data(), x2.data());
+        n, a.data(), b.data(), c.data(), count.data(), first, second);
   std::vector<Solution<Float>> solutions;
   for (std::size_t i = 0; i < n; ++i)
-    solutions.push_back({count[i], x1[i], x2[i]});
+    solutions.push_back({count[i], first[i], second[i]});
   return solutions;
 }
 
@@ -328,23 +332,9 @@ void expect_arrays_as_each_call(int count, bool complex) {
             << part[i].c << " of " << n << " from " << from;
     }
   // The roots written over the coefficients' own arrays.
-  std::vector<Float> a, b, c;
-  for (const auto &k : all) {
-    a.push_back(k.a);
-    b.push_back(k.b);
-    c.push_back(k.c);
-  }
-  std::vector<int> found(all.size());
-  if constexpr (std::is_same_v<Float, float>)
-    (complex ? quadratic_complex_rootsf_array
-             : quadratic_rootsf_array)(all.size(), a.data(), b.data(), c.data(),
-                                       found.data(), a.data(), c.data());
-  else
-    (complex ? quadratic_complex_roots_array
-             : quadratic_roots_array)(all.size(), a.data(), b.data(), c.data(),
-                                      found.data(), a.data(), c.data());
+  const std::vector<Solution<Float>> over = solve_array(all, complex, true);
   for (std::size_t i = 0; i < all.size(); ++i)
-    ASSERT_TRUE(same({found[i], a[i], c[i]}, expected[i]))
+    ASSERT_TRUE(same(over[i], expected[i]))
         << std::hexfloat << all[i].a << " " << all[i].b << " " << all[i].c;
 }
 
