@@ -7,11 +7,12 @@
 // as its approximation where that form is long.
 #pragma once
 
+#include "arithmetic/exact_to_extended.h"
 #include "console/plot_window.h"
-#include "console/worked_solution.h"
 #include "number_text/number_writer.h"
 #include "number_text/radical_writer.h"
 #include "solving/roots.h"
+#include "solving/vertex.h"
 
 #include <cmath>
 #include <cstring>
@@ -111,10 +112,10 @@ scene scene_of(Float a, Float b, Float c, roots found, Float x1, Float x2,
   s.a = extended{a};
   s.b = extended{b};
   s.c = extended{c};
-  // + 0 makes a -0 of p or q +0, as W is labelled.
-  s.p = -s.b / (s.a + s.a) + extended{0.0};
-  s.q = s.c + s.p * (s.b * extended{0.5}) + extended{0.0};
-  s.drawn = holdable(s.p) && holdable(s.q);
+  const extended_roots::vertex_point w = extended_roots::vertex(s.a, s.b, s.c);
+  s.p = w.p;
+  s.q = w.q;
+  s.drawn = in_common_range(s.p) && in_common_range(s.q);
   // W's coordinates become the run's format here, for their labels; W
   // lies outside where that format cannot hold them.
   const Float p = rounded<Float>(s.p), q = rounded<Float>(s.q);
@@ -130,82 +131,6 @@ scene scene_of(Float a, Float b, Float c, roots found, Float x1, Float x2,
         x2_finite ? extended{x2} : extended{0.0}, x1_finite, x2_finite,
         text_of(p, form), text_of(q, form), w_inside, s.c, true);
   return s;
-}
-
-// An exact number on its way to the extended format: m * 2^e, with m
-// kept between 2^-300 and 2^300 by every step below, and e an integer
-// as wide as the exact numbers' sizes need.
-struct scaled {
-  extended m{0.0};
-  int e = 0;
-};
-
-// x from its top 128 bits (the rest cut off), moved up to the top of
-// them, rounded once.
-inline scaled scaled_of(const exact::integer &x) {
-  if (x.is_zero())
-    return {extended{0.0}, 0};
-  const int lowest = x.size > 4 ? x.size - 4 : 0;
-  uint128 top = 0;
-  for (int i = x.size - 1; i >= lowest; --i)
-    top = top << 32 | x.limbs[i];
-  int shift = 0;
-  for (; (top >> 127) == 0; top <<= 1)
-    ++shift;
-  const extended m = extended_from(top, -127);
-  return {x.negative ? -m : m, 32 * lowest - shift + 127};
-}
-
-inline scaled operator*(scaled x, scaled y) { return {x.m * y.m, x.e + y.e}; }
-inline scaled operator/(scaled x, scaled y) { return {x.m / y.m, x.e - y.e}; }
-
-// Of x >= 0, its exponent made even first.
-inline scaled square_root(scaled x) {
-  if (x.e % 2 != 0)
-    return {sqrt(x.m * extended{2.0}), (x.e - 1) / 2};
-  return {sqrt(x.m), x.e / 2};
-}
-
-// The smaller one's exponent brought to the larger's; beyond 2^-300 of
-// the larger, it is lost in the rounding anyway.
-inline scaled operator+(scaled x, scaled y) {
-  if (y.m == extended{0.0})
-    return x;
-  if (x.m == extended{0.0})
-    return y;
-  if (x.e < y.e)
-    std::swap(x, y);
-  if (x.e - y.e > 300)
-    return x;
-  return {x.m + y.m * extended_from(1, y.e - x.e), x.e};
-}
-
-// The value, where it is one the window can hold. An exponent within
-// 2^+-15000 keeps m * 2^e inside the hardware's extended range, normal,
-// and one beyond it puts the value far beyond 2^+-4000.
-inline bool settle(scaled x, extended &value) {
-  if (x.e < -15000 || x.e > 15000)
-    return x.m == extended{0.0} ? (value = x.m, true) : false;
-  value = x.m * extended_from(1, x.e);
-  return holdable(value);
-}
-
-inline bool widen(const exact::rational &x, extended &value) {
-  return settle(scaled_of(x.numerator) / scaled_of(x.denominator), value);
-}
-
-// (p + q*sqrt(r))/s; where p and q differ in sign, through
-// (p^2 - q^2 r) / (s*(p - q*sqrt(r))), whose terms do not cancel.
-inline bool widen(const exact::root &x, extended &value) {
-  const scaled p = scaled_of(x.p), s = scaled_of(x.s);
-  if (x.q.is_zero())
-    return settle(p / s, value);
-  const scaled term = scaled_of(x.q) * square_root(scaled_of(x.r));
-  if (x.p.is_zero() || x.p.negative == x.q.negative)
-    return settle((p + term) / s, value);
-  const scaled difference = scaled_of(x.p * x.p - x.q * x.q * x.r);
-  const scaled opposite{-term.m, term.e};
-  return settle(difference / (s * (p + opposite)), value);
 }
 
 // The approximation of (p + q*sqrt(r))/s, as long as a label allows.
@@ -252,19 +177,21 @@ inline scene scene_of(const exact::rational &a, const exact::rational &b,
                       const exact::rational &c, roots found,
                       const exact::root &x1, const exact::root &x2,
                       const number_form &form) {
-  worked::typed_numbers &n = worked::typed;
-  n.a = worked::lowest(a.numerator, a.denominator);
-  n.b = worked::lowest(b.numerator, b.denominator);
-  n.c = worked::lowest(c.numerator, c.denominator);
-  worked::find_vertex();
+  const exact::rational typed[3] = {exact::lowest(a), exact::lowest(b),
+                                    exact::lowest(c)};
+  const exact::vertex_point w = exact::vertex(a, b, c);
+  struct {
+    const exact::rational &a, &b, &c, &p, &q;
+  } n{typed[0], typed[1], typed[2], w.p, w.q};
   scene s;
   extended x1_at{0.0}, x2_at{0.0};
   const bool real = found == roots::two || found == roots::one;
-  const bool c_inside = widen(n.c, s.c);
-  s.drawn = widen(n.a, s.a) && widen(n.b, s.b) && c_inside && widen(n.p, s.p) &&
-            widen(n.q, s.q);
-  const bool x1_inside = real && widen(x1, x1_at);
-  const bool x2_inside = found == roots::two && widen(x2, x2_at);
+  const bool c_inside = exact::to_extended(n.c, s.c);
+  s.drawn = exact::to_extended(n.a, s.a) && exact::to_extended(n.b, s.b) &&
+            c_inside && exact::to_extended(n.p, s.p) &&
+            exact::to_extended(n.q, s.q);
+  const bool x1_inside = real && exact::to_extended(x1, x1_at);
+  const bool x2_inside = found == roots::two && exact::to_extended(x2, x2_at);
   const text coefficient[3] = {exact_text(n.a, form), exact_text(n.b, form),
                                exact_text(n.c, form)};
   const bool zero[3] = {n.a.is_zero(), n.b.is_zero(), n.c.is_zero()};

@@ -10,7 +10,7 @@
 // and the legend says so.
 #pragma once
 
-#include "arithmetic/extended.h"
+#include "arithmetic/exact_to_extended.h"
 #include "console/picture_text.h"
 
 #include <cmath>
@@ -57,15 +57,6 @@ template <class Float> Float rounded(extended x) {
 }
 
 inline extended magnitude(extended x) { return x < extended{0.0} ? -x : x; }
-
-// Zero, or between 2^-4000 and 2^4000: squares and products of two such
-// stay well inside the hardware's extended range, where it and the
-// software's form agree.
-inline bool holdable(extended x) {
-  const extended m = magnitude(x);
-  return m == extended{0.0} ||
-         (!(m < extended_from(1, -4000)) && !(extended_from(1, 4000) < m));
-}
 
 inline extended ten_to(int exponent) {
   extended power{1.0};

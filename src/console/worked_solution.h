@@ -11,6 +11,7 @@
 #include "number_text/radical_writer.h"
 #include "solving/radical_roots.h"
 #include "solving/roots.h"
+#include "solving/vertex.h"
 
 namespace worked {
 
@@ -18,17 +19,7 @@ using exact::integer;
 using exact::rational;
 using out = output::sink;
 
-// A fraction in lowest terms, its denominator positive.
-inline rational lowest(const integer &numerator, const integer &denominator) {
-  const integer common = gcd(numerator, denominator);
-  rational x{exact::exact_quotient(numerator, common),
-             exact::exact_quotient(denominator, common)};
-  if (x.denominator.negative) {
-    x.numerator = -x.numerator;
-    x.denominator = -x.denominator;
-  }
-  return x;
-}
+using exact::lowest;
 
 // The coefficients as typed, in lowest terms (1.5 is 3/2, 2/6 is 1/3),
 // and the vertex (p, q) of their parabola.
@@ -412,32 +403,13 @@ inline void write_leading(const rational &a) {
     out::text(")");
 }
 
-// x * y and x + y in lowest terms, each on its own, so that what they
-// leave on the stack is gone before the next.
-[[gnu::noinline]] inline rational product(const rational &x,
-                                          const rational &y) {
-  return lowest(x.numerator * y.numerator, x.denominator * y.denominator);
-}
-[[gnu::noinline]] inline rational sum(const rational &x, const rational &y) {
-  return lowest(x.numerator * y.denominator + y.numerator * x.denominator,
-                x.denominator * y.denominator);
-}
-
-// p = -b/(2a), and q = -(b^2 - 4ac)/(4a) = c + b*p/2, of the parabola
-// y = a*x^2 + b*x + c of the coefficients as typed.
-inline void find_vertex() {
-  typed_numbers &n = typed;
-  n.p = lowest(-n.b.numerator * n.a.denominator,
-               integer::of(2) * n.a.numerator * n.b.denominator);
-  const rational half_b{n.b.numerator, integer::of(2) * n.b.denominator};
-  n.q = sum(n.c, product(half_b, n.p));
-}
-
 // Its vertex, its canonical form and, where it has real roots, its product
 // form, with the roots that the answer found.
 inline void write_parabola(roots found, const exact::root &x1,
                            const exact::root &x2) {
-  find_vertex();
+  const exact::vertex_point w = exact::vertex(typed.a, typed.b, typed.c);
+  typed.p = w.p;
+  typed.q = w.q;
   const typed_numbers &n = typed;
   out::text("Wierzcholek paraboli: W = (p, q), p = -b/(2a) = ");
   write_value(n.p);
