@@ -6,7 +6,7 @@
 // library's correctly rounded strtof. The same bytes, up to a NUL, as one
 // argument, which may also be hexadecimal, are held to it too, read as a
 // float and as a double (against strtod).
-#include "console/standard_input.h"
+#include "console/io/standard_input.h"
 #include "hexadecimal_reference.h"
 #include "number_text/number_reader.h"
 

@@ -11,11 +11,9 @@
 // 79 columns and 24 lines, in plain characters, and a document of --svg
 // whole, in ASCII, with no number that is not finite. Both output streams
 // go to one file, so that their order shows.
-#define main quadratic_main
-#include "console/main.cpp"
-#undef main
-
+#include "console/app/run_program.h"
 #include "solution_reader.h"
+#include "texts.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -50,24 +48,12 @@ run_result run(const std::vector<std::string> &arguments,
           static_cast<ssize_t>(input.size()))
     std::abort();
   lseek(in, 0, SEEK_SET);
-  const int saved[3] = {dup(0), dup(1), dup(2)};
-  dup2(in, 0);
-  dup2(out, 1);
-  dup2(out, 2);
-  standard_input::next = standard_input::end = 0;
-  standard_input::at_end = standard_input::read_failed = false;
-  output::used = 0;
-  output::failed = false;
   std::vector<char *> argv{const_cast<char *>("quadratic")};
   for (const std::string &argument : arguments)
     argv.push_back(const_cast<char *>(argument.c_str()));
   argv.push_back(nullptr);
-  const int status =
-      quadratic_main(static_cast<int>(argv.size() - 1), argv.data());
-  for (int fd = 0; fd < 3; ++fd) {
-    dup2(saved[fd], fd);
-    close(saved[fd]);
-  }
+  const int status = run_program(static_cast<int>(argv.size() - 1),
+                                 argv.data(), in, out, out);
   run_result result{status, contents(out)};
   close(in);
   close(out);
@@ -236,7 +222,7 @@ void steps_run(FuzzedDataProvider &provider) {
   const run_result solution = run(options, "");
   check(solution.status == 0);
   if (values[0] == 0) {
-    check(solution.output == std::string(not_quadratic) + "\n");
+    check(solution.output == not_quadratic + "\n");
     return;
   }
   options[0] = "--exact";

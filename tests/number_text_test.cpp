@@ -3,7 +3,7 @@
 // to_chars, which are the reference here: generated numbers of every kind
 // that is hard to round, in every form the writer has.
 
-#include "console/standard_input.h"
+#include "console/io/standard_input.h"
 #include "hexadecimal_reference.h"
 #include "number_text/number_reader.h"
 #include "number_text/number_writer.h"

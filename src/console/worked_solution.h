@@ -6,8 +6,8 @@
 // canonical form and its product form.
 #pragma once
 
-#include "console/command_line.h"
-#include "console/output.h"
+#include "console/io/command_line.h"
+#include "console/io/output.h"
 #include "number_text/radical_writer.h"
 #include "solving/radical_roots.h"
 #include "solving/roots.h"

@@ -1,89 +1,15 @@
-// plot_window: what a picture of the parabola y = a*x^2 + b*x + c shows,
-// and where. It labels the real roots, the vertex W = (p, q) and the
-// crossing (0, c); the window holds them and both axes with a margin,
-// symmetric about the axis of symmetry x = p, and has ticks at 1, 2 or 5
-// times a power of ten (at whole numbers where it is small enough for
-// squared paper). Everything is computed in the extended format, each
-// operation rounded once, so that a picture is the same bytes on every
-// platform. To keep that format's hardware and software forms alike, no
-// value beyond 2^+-4000 enters a computation: such a point lies outside,
-// and the legend says so.
-#pragma once
-
-#include "arithmetic/exact_to_extended.h"
-#include "console/picture_text.h"
-
-#include <cmath>
+// scene: the window about the points, its ticks, the curve's parts in
+// it, the ticks' texts and the legend.
+#include "console/picture/scene.h"
 
 namespace picture {
 
-// A point that the picture labels: its mark in the console ('o' a root,
-// 'W' the vertex, '#' the crossing), where it is, and its label.
-struct point {
-  char mark = ' ';
-  extended x{0.0}, y{0.0};
-  bool inside = false; // within the magnitudes the window can hold
-  text label;
-};
-
-// One axis of the window: its ends, and ticks at k * step for k from
-// first to last, step = mantissa * 10^exponent.
-struct axis {
-  extended low{0.0}, high{1.0};
-  int mantissa = 1, exponent = 0;
-  extended step{1.0};
-  long long first = 0, last = 0;
-};
-
-// y = a*x^2 + b*x + c = a*(x - p)^2 + q, the equation's parabola;
-// `drawn` is false where a number of it lies beyond the magnitudes that
-// the window can hold. The window is about W or, where W is outside it,
-// about x = 0.
-struct scene {
-  extended a{1.0}, b{0.0}, c{0.0}, p{0.0}, q{0.0};
-  bool drawn = false, about_w = false;
-  point points[4];
-  int point_count = 0;
-  axis x, y;
-  text title; // the equation, "y = x^2 - 3x + 2"
-};
-
-// x rounded once to a float or a double. The store through a volatile
-// object makes the rounding happen where the x87 unit would otherwise
-// keep the value wider, as a compiler may.
-template <class Float> Float rounded(extended x) {
-  volatile Float stored = static_cast<Float>(x);
-  return stored;
-}
-
-inline extended magnitude(extended x) { return x < extended{0.0} ? -x : x; }
-
-inline extended ten_to(int exponent) {
-  extended power{1.0};
-  for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i)
-    power = power * extended{10.0};
-  return exponent < 0 ? extended{1.0} / power : power;
-}
-
-// The height and the slope of the parabola at x, in the window's form
-// of it: about W, from W; where W lies far outside, from the
-// coefficients, whose terms are of the window's size there.
-inline extended height(const scene &s, extended x) {
-  if (!s.about_w)
-    return (s.a * x + s.b) * x + s.c;
-  const extended t = x - s.p;
-  return s.q + s.a * t * t;
-}
-
-inline extended slope(const scene &s, extended x) {
-  return s.about_w ? extended{2.0} * s.a * (x - s.p)
-                   : extended{2.0} * s.a * x + s.b;
-}
+namespace {
 
 // Ticks for an axis whose ends are set: steps of 1 on a range from 2 to
 // `squared_paper`, else the nice step nearest a `wanted`-th of the range
 // (Heckbert's choice).
-inline void choose_ticks(axis &along, int wanted, int squared_paper) {
+void choose_ticks(axis &along, int wanted, int squared_paper) {
   const extended range = along.high - along.low;
   along.mantissa = 1;
   along.exponent = 0;
@@ -115,22 +41,67 @@ inline void choose_ticks(axis &along, int wanted, int squared_paper) {
       std::floor(rounded<double>(along.high / along.step)));
 }
 
-inline extended tick_value(const axis &along, long long k) {
-  return extended{double(k)} * along.step;
+// The parabola from x = from to x = to, in its pieces.
+curve_part part_between(const scene &s, extended from, extended to) {
+  constexpr int pieces = curve_part::pieces;
+  curve_part part;
+  part.start = {from, height(s, from)};
+  const extended piece = (to - from) / extended{double(pieces)};
+  for (int i = 0; i < pieces; ++i) {
+    const extended x0 = from + piece * extended{double(i)};
+    const extended x1 = i + 1 == pieces ? to : x0 + piece;
+    const extended half = (x1 - x0) * extended{0.5};
+    part.control[i] = {x0 + half, height(s, x0) + slope(s, x0) * half};
+    part.end[i] = {x1, height(s, x1)};
+  }
+  return part;
 }
 
-// Where v falls along the axis: 0 at its low end, 1 at its high end.
-inline extended fraction_along(const axis &along, extended v) {
-  return (v - along.low) / (along.high - along.low);
+// The curve where it lies in the window: where its distance t = |x - p|
+// from the axis of symmetry is between `inner`, where it crosses the
+// window's edge nearer W, and `outer`, where it crosses the farther edge;
+// on either side of p, within the window's sides. Where W lies outside,
+// the curve is monotonic in the window, and within its heights at the
+// window's sides.
+void find_curve(scene &s) {
+  s.curve_parts = 0;
+  if (!s.drawn)
+    return;
+  if (!s.about_w) {
+    s.curve[s.curve_parts++] = part_between(s, s.x.low, s.x.high);
+    return;
+  }
+  const bool upward = extended{0.0} < s.a;
+  const extended nearer = upward ? s.y.low : s.y.high;
+  const extended farther = upward ? s.y.high : s.y.low;
+  // t^2 = (edge - q)/a, where that is not negative.
+  const auto distance_to = [&](extended edge) {
+    const extended squared = (edge - s.q) / s.a;
+    return squared < extended{0.0} ? extended{0.0} : sqrt(squared);
+  };
+  if ((farther - s.q) / s.a < extended{0.0})
+    return; // the whole window lies beyond W
+  const extended inner = distance_to(nearer), outer = distance_to(farther);
+  const auto part = [&](extended from, extended to) {
+    if (from < s.x.low)
+      from = s.x.low;
+    if (s.x.high < to)
+      to = s.x.high;
+    if (from < to)
+      s.curve[s.curve_parts++] = part_between(s, from, to);
+  };
+  part(s.p - outer, s.p - inner);
+  part(s.p + inner, s.p + outer);
 }
+
+} // namespace
 
 // The window about the points that are inside, y = 0 and x = 0, with a
 // margin of a twentieth of each range on either side. It is symmetric
 // about x = p where W is inside (else about x = 0), and its half-width
 // reaches the farthest of them, or where the parabola is twice as far
 // from the x axis as W, so that the curve shows its shape.
-inline void choose_window(scene &s, int x_ticks, int y_ticks,
-                          int squared_paper) {
+scene in_window(scene s, int x_ticks, int y_ticks, int squared_paper) {
   s.about_w = false;
   for (int i = 0; i < s.point_count; ++i)
     s.about_w = s.about_w || (s.points[i].mark == 'W' && s.points[i].inside);
@@ -172,12 +143,14 @@ inline void choose_window(scene &s, int x_ticks, int y_ticks,
   s.y.high = high + margin;
   choose_ticks(s.x, x_ticks, squared_paper);
   choose_ticks(s.y, y_ticks, squared_paper);
+  find_curve(s);
+  return s;
 }
 
 // A tick's value n * 10^exponent as %g would write it, exactly: plain
 // from 10^-5 to below 10^6, else with an exponent of at least
 // `exponent_digits` digits.
-inline text tick_text(long long n, int exponent, int exponent_digits) {
+text tick_text(long long n, int exponent, int exponent_digits) {
   if (n == 0)
     return "0";
   for (; n % 10 == 0; n /= 10)
@@ -210,17 +183,10 @@ inline text tick_text(long long n, int exponent, int exponent_digits) {
          repeated('0', static_cast<std::size_t>(-leading - 1)) + digits;
 }
 
-// The legend, in lines of at most a given width.
-struct legend {
-  static constexpr int most_lines = 8;
-  text lines[most_lines];
-  int count = 0;
-};
-
 // The labels of the points inside, and of those outside after
 // "poza wykresem: ", each kind joined by ", ", in lines of at most
 // `width` characters broken at spaces.
-inline legend legend_of(const scene &s, std::size_t width) {
+legend legend_of(const scene &s, std::size_t width) {
   text inside, outside;
   for (int i = 0; i < s.point_count; ++i) {
     text &list = s.points[i].inside ? inside : outside;

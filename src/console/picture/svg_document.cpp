@@ -1,21 +1,13 @@
-// svg_plot: --svg, the scene as an SVG 1.1 document of 560 by 480 pixels,
-// in ASCII, that browsers and librsvg draw alike: a white background, a
-// grid at the ticks, the axes with their names and tick values, the axis
-// of symmetry dashed, the parabola exactly, as quadratic Bezier pieces
-// clipped to the plot, and the labelled points. The title is the
-// equation; the description states the window, "okno: x od L do H, y od
-// L do H" (window_end()).
-#pragma once
+// svg_document: the scene written as the SVG document's elements.
+#include "console/picture/svg_document.h"
 
-#include "console/picture_text.h"
-#include "console/plot_window.h"
 #include "number_text/number_writer.h"
 
 #include <cmath>
 
 namespace picture {
 
-namespace svg {
+namespace {
 
 // The plot's area: between the title above and the legend below.
 constexpr int left = 20, right = 540, top = 34, bottom = 404;
@@ -23,12 +15,10 @@ constexpr const char *curve_colour = "#0000cc", *root_colour = "#cc0000",
                      *vertex_colour = "#008800", *crossing_colour = "#cc6600";
 // Characters of a legend line, at 12 pixels a character is about 6.5.
 constexpr std::size_t legend_width = 80;
-// Enough to draw each piece within a few pixels of its chord.
-constexpr int curve_pieces = 16;
 
 // A coordinate in pixels, to a hundredth, held within a million of the
 // picture: "12.5", "-3", "100.25".
-inline text coordinate(extended pixels) {
+text coordinate(extended pixels) {
   const extended hundredths = pixels * extended{100.0};
   const double held =
       std::fmax(-1e8, std::fmin(1e8, rounded<double>(hundredths)));
@@ -44,21 +34,21 @@ inline text coordinate(extended pixels) {
   return written;
 }
 
-inline extended x_pixels(const scene &s, extended x) {
+extended x_pixels(const scene &s, extended x) {
   return extended{double(left)} +
          fraction_along(s.x, x) * extended{double(right - left)};
 }
 
-inline extended y_pixels(const scene &s, extended y) {
+extended y_pixels(const scene &s, extended y) {
   return extended{double(bottom)} -
          fraction_along(s.y, y) * extended{double(bottom - top)};
 }
 
-inline text point_at(const scene &s, extended x, extended y) {
+text point_at(const scene &s, extended x, extended y) {
   return coordinate(x_pixels(s, x)) + " " + coordinate(y_pixels(s, y));
 }
 
-inline void add_escaped(document_text &doc, const text &words) {
+void add_escaped(document_text &doc, const text &words) {
   for (std::size_t i = 0; i < words.size; ++i) {
     const char c = words.bytes[i];
     if (c == '&' || c == '<' || c == '>')
@@ -68,9 +58,9 @@ inline void add_escaped(document_text &doc, const text &words) {
   }
 }
 
-inline void add_text(document_text &doc, const text &x, const text &y,
-                     const char *anchor, const char *colour, int size,
-                     const text &words) {
+void add_text(document_text &doc, const text &x, const text &y,
+              const char *anchor, const char *colour, int size,
+              const text &words) {
   doc += "<text x=\"";
   doc += x;
   doc += "\" y=\"";
@@ -90,7 +80,7 @@ inline void add_text(document_text &doc, const text &x, const text &y,
 // 10^E, E the exponent of the axis's step, written shortest, and eE
 // after it where E is not 0, so that windows beyond a double's range
 // are stated too.
-inline text window_end(const axis &along, extended v) {
+text window_end(const axis &along, extended v) {
   number_form shortest;
   shortest.written = number_form::style::shortest;
   char digits[most_number_bytes<double>];
@@ -103,66 +93,25 @@ inline text window_end(const axis &along, extended v) {
   return written;
 }
 
-// The parabola from x = from to x = to, as pieces, each exactly the
-// quadratic Bezier curve whose control point is where the tangents at
-// its ends meet.
-inline void add_pieces(document_text &d, const scene &s, extended from,
-                       extended to) {
-  d += d.empty() ? "M" : " M";
-  d += point_at(s, from, height(s, from));
-  const extended piece = (to - from) / extended{double(curve_pieces)};
-  for (int i = 0; i < curve_pieces; ++i) {
-    const extended x0 = from + piece * extended{double(i)};
-    const extended x1 = i + 1 == curve_pieces ? to : x0 + piece;
-    const extended half = (x1 - x0) * extended{0.5};
-    d += " Q";
-    d += point_at(s, x0 + half, height(s, x0) + slope(s, x0) * half);
-    d += " ";
-    d += point_at(s, x1, height(s, x1));
+// The curve's parts as a path's data.
+void add_curve(document_text &d, const scene &s) {
+  for (int part = 0; part < s.curve_parts; ++part) {
+    const curve_part &c = s.curve[part];
+    d += d.empty() ? "M" : " M";
+    d += point_at(s, c.start.x, c.start.y);
+    for (int i = 0; i < curve_part::pieces; ++i) {
+      d += " Q";
+      d += point_at(s, c.control[i].x, c.control[i].y);
+      d += " ";
+      d += point_at(s, c.end[i].x, c.end[i].y);
+    }
   }
 }
 
-// The curve where it lies in the window, as a path's data: where its
-// distance t = |x - p| from the axis of symmetry is between `inner`,
-// where it crosses the window's edge nearer W, and `outer`, where it
-// crosses the farther edge; on either side of p, within the window's
-// sides. Where W lies outside, the curve is monotonic in the window, and
-// within its heights at the window's sides.
-inline void add_curve(document_text &d, const scene &s) {
-  if (!s.about_w)
-    return add_pieces(d, s, s.x.low, s.x.high);
-  const bool upward = extended{0.0} < s.a;
-  const extended nearer = upward ? s.y.low : s.y.high;
-  const extended farther = upward ? s.y.high : s.y.low;
-  // t^2 = (edge - q)/a, where that is not negative.
-  const auto distance_to = [&](extended edge) {
-    const extended squared = (edge - s.q) / s.a;
-    return squared < extended{0.0} ? extended{0.0} : sqrt(squared);
-  };
-  if ((farther - s.q) / s.a < extended{0.0})
-    return; // the whole window lies beyond W
-  const extended inner = distance_to(nearer), outer = distance_to(farther);
-  const auto part = [&](extended from, extended to) {
-    if (from < s.x.low)
-      from = s.x.low;
-    if (s.x.high < to)
-      to = s.x.high;
-    if (from < to)
-      add_pieces(d, s, from, to);
-  };
-  part(s.p - outer, s.p - inner);
-  part(s.p + inner, s.p + outer);
-}
+} // namespace
 
-} // namespace svg
-
-// The document and a path's data being written, in static storage: they
-// are large, and written once.
-inline document_text svg_text, path_data;
-
-inline const document_text &svg_document(const scene &s, int exponent_digits) {
-  using namespace svg;
-  document_text &doc = svg_text, &d = path_data;
+void svg_document(const scene &s, int exponent_digits, document_text &doc) {
+  document_text d; // a path's data
   doc = document_text(
       "<?xml version=\"1.0\" encoding=\"US-ASCII\" standalone=\"no\"?>\n"
       "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
@@ -231,8 +180,7 @@ inline const document_text &svg_document(const scene &s, int exponent_digits) {
            "\" fill=\"none\" stroke=\"#888888\" stroke-width=\"1\" "
            "stroke-dasharray=\"6 4\"/>\n";
   d = document_text();
-  if (s.drawn)
-    add_curve(d, s);
+  add_curve(d, s);
   if (!d.empty()) {
     doc += "<path d=\"";
     doc += d;
@@ -265,7 +213,6 @@ inline const document_text &svg_document(const scene &s, int exponent_digits) {
     add_text(doc, "20", decimal(430 + 16 * i), "start", "#000000", 12,
              key.lines[i]);
   doc += "</svg>\n";
-  return doc;
 }
 
 } // namespace picture

@@ -1,12 +1,9 @@
-// whole_file: a file written whole or not at all. The bytes go to a new
-// file beside it, which is flushed to the disk and then renamed over it;
-// on any failure the new file is removed, and an earlier file of that
-// name stays as it was. The new file is created exclusively, so that
-// nothing already there under its name is followed or written.
-#pragma once
+// whole_file: the write beside the file and the rename over it, on POSIX
+// and on Windows, whose headers stay in this unit.
+#include "console/io/whole_file.h"
 
-#include "console/output.h"
-#include "console/picture_text.h"
+#include "console/io/output.h"
+#include "number_text/number_writer.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,14 +19,11 @@
 #define NOMINMAX
 #endif
 #include <windows.h> // MoveFileExA, which renames over a file
-#undef near          // names the rest of the program may use
-#undef far
 #else
 #include <unistd.h>
 #endif
 
-inline bool write_whole_file(const char *path, const char *bytes,
-                             std::size_t count) {
+bool write_whole_file(const char *path, const char *bytes, std::size_t count) {
 #ifdef _WIN32
   const int flags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY;
   const int process = _getpid();
@@ -37,16 +31,18 @@ inline bool write_whole_file(const char *path, const char *bytes,
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
   const int process = getpid();
 #endif
-  // A long path is cut in a text, so it takes room of its own.
-  static char beside[4096 + 64];
+  // path.tmp-PROCESS-ATTEMPT, of a path of at most 4096 bytes.
+  char beside[4096 + 64];
   if (std::strlen(path) > 4096)
     return false;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    const picture::text suffix =
-        ".tmp-" + picture::decimal(process) + "-" + picture::decimal(attempt);
+    char digits[24];
     std::strcpy(beside, path);
-    std::strcat(beside, suffix.c_str());
+    std::strcat(beside, ".tmp-");
+    std::strcat(beside, integer_text(static_cast<unsigned>(process), digits));
+    std::strcat(beside, "-");
+    std::strcat(beside, integer_text(static_cast<unsigned>(attempt), digits));
     fd = open(beside, flags, 0666);
     if (fd < 0 && errno != EEXIST)
       return false;

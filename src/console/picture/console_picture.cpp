@@ -1,12 +1,8 @@
-// ascii_plot: --plot, the scene drawn in plain characters, at most 79
-// columns wide and 24 lines high: the curve '*', the axes '-' and '|'
-// with ticks '+', the axis of symmetry ':', the roots 'o', the vertex 'W'
-// and the crossing '#'; the y ticks' values on the left, the x ticks'
-// under the picture, and a legend of the labelled points.
-#pragma once
+// console_picture: the grid of characters, the curve's stretch in each
+// column, the ticks' values and the legend.
+#include "console/picture/console_picture.h"
 
-#include "console/output.h"
-#include "console/plot_window.h"
+#include "console/io/output.h"
 
 #include <cmath>
 #include <cstring>
@@ -14,25 +10,29 @@
 
 namespace picture {
 
+namespace {
+
 constexpr int console_width = 79, console_height = 24;
 
 // The cell of a value along an axis of `cells` cells, the high end's
 // last; values beyond the window are held to its edge.
-inline int cell_of(const axis &along, extended v, int cells) {
+int cell_of(const axis &along, extended v, int cells) {
   const double at = std::floor(rounded<double>(
       fraction_along(along, v) * extended{static_cast<double>(cells)}));
   return at < 0 ? 0 : at >= cells ? cells - 1 : static_cast<int>(at);
 }
 
 // A line of the picture, its trailing blanks cut.
-inline void write_line(const char *line, std::size_t size) {
+void write_line(const char *line, std::size_t size) {
   while (size > 0 && line[size - 1] == ' ')
     --size;
   output::text(line, size);
   output::text("\n");
 }
 
-inline void write_console_picture(scene s, int exponent_digits) {
+} // namespace
+
+void write_console_picture(const scene &s, int exponent_digits) {
   const legend key = legend_of(s, console_width);
   // The y ticks' values, right-aligned in a margin as wide as the widest.
   text margin[console_height];

@@ -1,9 +1,9 @@
-// standard_input: the dialogue's and the batch's source of bytes, read a
-// buffer at a time; what the program wrote so far reaches the screen
-// before it waits for input.
+// standard_input: the dialogue's and the batch's source of bytes, the
+// run's standard input read a buffer at a time; what the program wrote so far
+// reaches the screen before it waits for input.
 #pragma once
 
-#include "console/output.h"
+#include "console/io/output.h"
 #include "number_text/number_reader.h"
 
 #include <cerrno>
@@ -20,15 +20,23 @@ struct standard_input {
   static inline char buffer[65536];    // pages are touched as input fills them
   static inline std::size_t next = 0, end = 0;
   static inline bool at_end = false, read_failed = false;
+  static inline int fd = 0;
+
+  // A run starts with nothing read from `from`.
+  static void start(int from) {
+    next = end = 0;
+    at_end = read_failed = false;
+    fd = from;
+  }
 
   // The byte that comes next, left in place. Before the program waits for
   // input, what it wrote so far reaches the screen.
   static int peek() {
     if (next == end && !at_end && !read_failed) {
       output::flush();
-      auto count = read(0, buffer, sizeof buffer);
+      auto count = read(fd, buffer, sizeof buffer);
       while (count < 0 && errno == EINTR)
-        count = read(0, buffer, sizeof buffer);
+        count = read(fd, buffer, sizeof buffer);
       read_failed = count < 0;
       at_end = count == 0;
       next = 0;

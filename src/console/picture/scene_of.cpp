@@ -1,24 +1,18 @@
-// plot_labels: the picture's scene from what a run found, in each of its
-// arithmetics. A float or a double widens exactly to the extended format,
-// and the vertex is computed there; a fraction or a radical is taken to
-// it from its integers' top bits, in integer steps and one rounding each.
-// The labels are written as the run writes its numbers: W's coordinates
-// rounded once to the run's format, an exact value in its exact form, or
-// as its approximation where that form is long.
-#pragma once
+// scene_of: the points, labels and title of the scene, from a float's,
+// a double's or an exact run.
+#include "console/picture/scene_of.h"
 
+#include "arithmetic/exact_fractions.h"
 #include "arithmetic/exact_to_extended.h"
-#include "console/plot_window.h"
-#include "number_text/number_writer.h"
 #include "number_text/radical_writer.h"
-#include "solving/roots.h"
 #include "solving/vertex.h"
 
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 namespace picture {
+
+namespace {
 
 // The radical writer's output for a label: kept while it fits, only
 // counted beyond, so that a long exact form takes no room.
@@ -56,8 +50,7 @@ constexpr std::size_t longest_value = 24;
 // A term of the title's equation after those before it: its sign, its
 // coefficient (none for a 1 before x; in brackets where it has an
 // exponent, a fraction bar or hexadecimal digits), and the unknown.
-inline text term(const text &coefficient, bool zero, const char *unknown,
-                 bool first) {
+text term(const text &coefficient, bool zero, const char *unknown, bool first) {
   if (zero && !first)
     return "";
   const bool negative = coefficient.bytes[0] == '-';
@@ -72,10 +65,10 @@ inline text term(const text &coefficient, bool zero, const char *unknown,
 
 // The points of the scene and its title, once a, p and q are set; each
 // label is its name and its text, each point inside where `*_inside`.
-inline void label(scene &s, const text (&coefficient)[3], const bool (&zero)[3],
-                  roots found, const text &x1, const text &x2, extended x1_at,
-                  extended x2_at, bool x1_inside, bool x2_inside, const text &p,
-                  const text &q, bool w_inside, extended c, bool c_inside) {
+void label(scene &s, const text (&coefficient)[3], const bool (&zero)[3],
+           roots found, const text &x1, const text &x2, extended x1_at,
+           extended x2_at, bool x1_inside, bool x2_inside, const text &p,
+           const text &q, bool w_inside, extended c, bool c_inside) {
   s.title = "y = " + term(coefficient[0], zero[0], "x^2", true) +
             term(coefficient[1], zero[1], "x", false) +
             term(coefficient[2], zero[2], "", false);
@@ -106,8 +99,9 @@ template <class Float> text text_of(Float value, const number_form &form) {
 // A float or a double run; x1 and x2 as the run found them. An infinite
 // root lies outside.
 template <class Float>
-scene scene_of(Float a, Float b, Float c, roots found, Float x1, Float x2,
-               const number_form &form) {
+scene format_scene(const solved_equation<Float> &run, const number_form &form) {
+  const Float a = run.a, b = run.b, c = run.c, x1 = run.x1, x2 = run.x2;
+  const roots found = run.found;
   scene s;
   s.a = extended{a};
   s.b = extended{b};
@@ -134,7 +128,7 @@ scene scene_of(Float a, Float b, Float c, roots found, Float x1, Float x2,
 }
 
 // The approximation of (p + q*sqrt(r))/s, as long as a label allows.
-inline text approximation_text(const exact::root &x, const number_form &form) {
+text approximation_text(const exact::root &x, const number_form &form) {
   label_sink::clear();
   exact::write_approximation<label_sink>(x.p, x.q, x.r, x.s, form.digits,
                                          form.exponent_digits);
@@ -149,7 +143,7 @@ inline text approximation_text(const exact::root &x, const number_form &form) {
 // An exact root's text in a label: its exact form, after which its
 // approximation stands where one is needed; the approximation alone
 // where the exact form is long.
-inline text exact_text(const exact::root &x, const number_form &form) {
+text exact_text(const exact::root &x, const number_form &form) {
   label_sink::clear();
   const bool whole =
       exact::write_exact_form<label_sink>(x, false, form.exponent_digits);
@@ -160,7 +154,7 @@ inline text exact_text(const exact::root &x, const number_form &form) {
 }
 
 // A fraction's: its exact form, or its approximation where that is long.
-inline text exact_text(const exact::rational &x, const number_form &form) {
+text exact_text(const exact::rational &x, const number_form &form) {
   label_sink::clear();
   exact::write_rational<label_sink>(x.numerator, x.denominator,
                                     form.exponent_digits);
@@ -171,12 +165,21 @@ inline text exact_text(const exact::rational &x, const number_form &form) {
                             form);
 }
 
-// An exact run: the coefficients as typed, in lowest terms, and the
-// vertex of their parabola, as the worked solution finds them.
-inline scene scene_of(const exact::rational &a, const exact::rational &b,
-                      const exact::rational &c, roots found,
-                      const exact::root &x1, const exact::root &x2,
-                      const number_form &form) {
+} // namespace
+
+scene scene_of(const solved_equation<float> &run, const number_form &form) {
+  return format_scene(run, form);
+}
+
+scene scene_of(const solved_equation<double> &run, const number_form &form) {
+  return format_scene(run, form);
+}
+
+scene scene_of(const solved_equation<exact::rational, exact::root> &run,
+               const number_form &form) {
+  const exact::rational &a = run.a, &b = run.b, &c = run.c;
+  const exact::root &x1 = run.x1, &x2 = run.x2;
+  const roots found = run.found;
   const exact::rational typed[3] = {exact::lowest(a), exact::lowest(b),
                                     exact::lowest(c)};
   const exact::vertex_point w = exact::vertex(a, b, c);

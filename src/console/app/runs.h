@@ -1,26 +1,18 @@
-// quadratic: solves a*x^2 + b*x + c = 0 over the reals, or with --complex
-// over the complex numbers. It asks for a, b and c (the dialogue), takes
-// them as arguments, or reads a batch of equations, one a line.
-// Coefficients, discriminant and roots are stored in IEEE single
-// precision, or with --double in double precision; every intermediate is
-// carried in the x87 extended format, so a given input always gives the
-// same bytes on every platform. With --accurate, the roots are instead
-// the exact ones, each rounded once. With --exact, the coefficients are
-// taken exactly as typed, and the roots written exactly, in radicals.
-// A root is written as %g writes it, or, as asked, with N digits, the
-// shortest digits that read back, or in hexadecimal.
-// With --steps it writes the worked solution; with --plot and --svg FILE
-// it draws the parabola, in the console and as an SVG document.
+// runs: the runs of each arithmetic (the dialogue, the arguments and the
+// batch), with the equation and what solving it found in the six
+// variables of the program.
 
-#include "console/arithmetics.h"
-#include "console/ascii_plot.h"
-#include "console/batch_input.h"
-#include "console/command_line.h"
-#include "console/output.h"
-#include "console/plot_labels.h"
-#include "console/standard_input.h"
-#include "console/svg_plot.h"
-#include "console/whole_file.h"
+#pragma once
+
+#include "console/app/arithmetics.h"
+#include "console/io/batch_input.h"
+#include "console/io/command_line.h"
+#include "console/io/output.h"
+#include "console/io/standard_input.h"
+#include "console/io/whole_file.h"
+#include "console/picture/console_picture.h"
+#include "console/picture/scene_of.h"
+#include "console/picture/svg_document.h"
 #include "console/worked_solution.h"
 #include "number_text/number_reader.h"
 #include "solving/roots.h"
@@ -42,7 +34,7 @@ template <class Number> typename arithmetic<Number>::discriminant delta;
 template <class Number> typename arithmetic<Number>::root x1;
 template <class Number> typename arithmetic<Number>::root x2;
 
-static const char not_quadratic[] =
+inline constexpr char not_quadratic[] =
     "a jest rowne 0. to nie jest rownanie kwadratowe.";
 
 // What is wrong with coefficient N, as every error line says it: the
@@ -51,7 +43,7 @@ struct problem {
   const char *before, *after;
 };
 
-static problem problem_with(reading outcome) {
+inline problem problem_with(reading outcome) {
   switch (outcome) {
   case reading::end_of_input:
     return {"brak wspolczynnika ", ""};
@@ -68,7 +60,7 @@ static problem problem_with(reading outcome) {
   return {"", ""};
 }
 
-static const char read_error[] =
+inline constexpr char read_error[] =
     "blad: nie mozna czytac ze standardowego wejscia";
 
 // Reads one coefficient of the dialogue. One that cannot be read ends the
@@ -86,6 +78,12 @@ template <class Number> bool read_coefficient(Number &coefficient, char name) {
   const char text_of_name[] = {name, '\0'};
   output::error_line("blad: ", p.before, text_of_name, p.after);
   return false;
+}
+
+// The equation of the run as one value, with what solving it found.
+template <class Number>
+solved_equation<Number, typename arithmetic<Number>::root> solved(roots found) {
+  return {a<Number>, b<Number>, c<Number>, found, x1<Number>, x2<Number>};
 }
 
 template <class Number> roots solve(const command_line &options) {
@@ -165,19 +163,17 @@ bool write_answer_line(const command_line &options, roots &found) {
 // of line, so that a run without them pays one test.
 template <class Number>
 [[gnu::noinline]] bool draw_pictures(roots found, const command_line &options) {
-  picture::scene scene =
-      picture::scene_of(a<Number>, b<Number>, c<Number>, found, x1<Number>,
-                        x2<Number>, options.form);
+  const picture::scene scene =
+      picture::scene_of(solved<Number>(found), options.form);
   const int exponent_digits = options.form.exponent_digits;
-  if (options.plot) {
-    picture::choose_window(scene, 8, 5, 12);
-    picture::write_console_picture(scene, exponent_digits);
-  }
+  if (options.plot)
+    picture::write_console_picture(picture::in_window(scene, 8, 5, 12),
+                                   exponent_digits);
   if (options.svg_file == nullptr)
     return true;
-  picture::choose_window(scene, 10, 8, 12);
-  const picture::document_text &document =
-      picture::svg_document(scene, exponent_digits);
+  picture::document_text document;
+  picture::svg_document(picture::in_window(scene, 10, 8, 12), exponent_digits,
+                        document);
   if (options.picture_alone) {
     // In pieces that the output buffer takes.
     for (std::size_t from = 0; from < document.size; from += 4096)
@@ -200,7 +196,7 @@ bool write_pictures(roots found, const command_line &options) {
 
 // Output is buffered: only a flush tells whether it arrived, and a run
 // whose output was lost has failed.
-static int finish(int status = 0) {
+inline int finish(int status = 0) {
   if (output::flush())
     return status;
   output::error_line("blad: nie mozna zapisac na standardowe wyjscie");
@@ -265,7 +261,9 @@ template <class Number> int solve_batch(const command_line &options) {
   return finish(status);
 }
 
-// The batch, the arguments or the dialogue, in the arithmetic of the run.
+// The batch, the arguments or the dialogue, in the arithmetic of the run;
+// each arithmetic's in a unit of its own (run_float.cpp, run_double.cpp,
+// run_exact.cpp).
 template <class Number> int run(const command_line &options) {
   if (options.batch)
     return solve_batch<Number>(options);
@@ -296,70 +294,6 @@ template <class Number> int run(const command_line &options) {
   return finish(write_pictures<Number>(found, options) ? 0 : 1);
 }
 
-static const char help[] =
-    "Uzycie: quadratic [--double] [--accurate] [--complex] [ZAPIS] [A B C]\n"
-    "       quadratic [--double] [--accurate] [--complex] [ZAPIS] --batch\n"
-    "       quadratic --exact | --steps [--complex] [--digits N] [A B C | "
-    "--batch]\n"
-    "       quadratic --help | --version\n"
-    "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
-    "i c; podane jako A B C wypisuje od razu sam wynik. A, B i C podane jako\n"
-    "argumenty lub w --batch moga byc tez szesnastkowe (0x1.8p+1).\n"
-    "\n"
-    "  --double      liczy w podwojnej precyzji (double) zamiast\n"
-    "                pojedynczej (float)\n"
-    "  --accurate    pierwiastki dokladne, kazdy zaokraglony raz do\n"
-    "                pojedynczej precyzji (z --double: podwojnej)\n"
-    "  --exact       wspolczynniki dokladnie tak, jak wpisane (takze ulamki\n"
-    "                P/Q), pierwiastki dokladnie, np. (-1 + sqrt(17))/4,\n"
-    "                a po ~ ich wartosc z N cyframi (--digits, od 1 do 1000)\n"
-    "  --steps       rozwiazanie krok po kroku, jak w szkole: delta, wzory,\n"
-    "                odpowiedz, wierzcholek paraboli, postac kanoniczna i\n"
-    "                iloczynowa; liczy dokladnie, jak --exact\n"
-    "  --complex     pierwiastki zespolone, gdy wyroznik jest ujemny\n"
-    "  --plot        po wyniku wykres paraboli ze znakow, najwyzej 79\n"
-    "                kolumn i 24 wiersze: krzywa *, pierwiastki o,\n"
-    "                wierzcholek W, punkt (0, c) #\n"
-    "  --svg PLIK    zapisuje wykres paraboli do pliku PLIK jako obraz SVG;\n"
-    "                PLIK -: sam obraz na standardowe wyjscie (z A B C);\n"
-    "                nie z --batch\n"
-    "  --batch       czyta ze standardowego wejscia rownania, po jednym w\n"
-    "                wierszu (a b c), i wypisuje wynik kazdego w jednym\n"
-    "                wierszu\n"
-    "  --help        wypisuje ten opis\n"
-    "  --version     wypisuje wersje programu\n"
-    "\n"
-    "ZAPIS pierwiastkow, najwyzej jeden (bez niego: 6 cyfr znaczacych):\n"
-    "  --digits N    N cyfr znaczacych, od 1 do 112, z --double do 767\n"
-    "                (112 albo 767: kazda liczba dokladnie)\n"
-    "  --shortest    najmniej cyfr, ktore wczytane daja z powrotem te sama\n"
-    "                liczbe\n"
-    "  --hex         zapis szesnastkowy, jak %a w C (0x1.8p+1)\n";
-
-static const char version[] =
-    "quadratic " QUADRATIC_VERSION "\n"
-    "Copyright (c) 2026 the quadratic authors\n"
-    "Licencja MIT: wolno uzywac, zmieniac i rozpowszechniac, bez gwarancji.\n";
-
-int main(int argc, char **argv) {
-  // A mistyped option must not run the other arithmetic: it ends the run.
-  const command_line options = read_command_line(argc, argv);
-  if (options.error[0] != nullptr) {
-    output::error_line(options.error[0], options.error[1], options.error[2],
-                       options.error[3], options.error[4]);
-    return 2;
-  }
-  if (options.help) {
-    output::text(help);
-    return finish();
-  }
-  if (options.version) {
-    output::text(version);
-    return finish();
-  }
-  if (options.exact)
-    return run<exact::rational>(options);
-  if (options.in_double)
-    return run<double>(options);
-  return run<float>(options);
-}
+extern template int run<float>(const command_line &);
+extern template int run<double>(const command_line &);
+extern template int run<exact::rational>(const command_line &);

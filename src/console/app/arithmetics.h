@@ -8,8 +8,8 @@
 // the exact one's in exact_reader.h.
 #pragma once
 
-#include "console/command_line.h"
-#include "console/output.h"
+#include "console/io/command_line.h"
+#include "console/io/output.h"
 #include "number_text/exact_reader.h"
 #include "number_text/radical_writer.h"
 #include "solving/accurate_roots.h"

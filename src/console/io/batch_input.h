@@ -6,7 +6,7 @@
 // memory.
 #pragma once
 
-#include "console/standard_input.h"
+#include "console/io/standard_input.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-// output: standard output through a small buffer of the program's own,
-// written with write(2), so that no stream library has to start up with
-// the program, and the numbers written into it. Error lines go straight
-// to standard error.
+// output: the run's standard output through a small buffer of the
+// program's own, written with write(2), so that no stream library has to
+// start up with the program, and the numbers written into it. Error lines
+// go straight to the run's standard error.
 #pragma once
 
 #include "number_text/number_writer.h"
@@ -21,6 +21,15 @@ namespace output {
 inline char buffer[32768]; // pages are touched only as output fills them
 inline std::size_t used = 0;
 inline bool failed = false; // a write to standard output failed
+inline int out_fd = 1, err_fd = 2;
+
+// A run starts with the buffer empty, writing to `out` and `err`.
+inline void start(int out, int err) {
+  used = 0;
+  failed = false;
+  out_fd = out;
+  err_fd = err;
+}
 
 inline bool write_all(int fd, const char *bytes, std::size_t count) {
   while (count > 0) {
@@ -38,7 +47,7 @@ inline bool write_all(int fd, const char *bytes, std::size_t count) {
 // Returns whether everything written so far has arrived.
 inline bool flush() {
   if (used > 0 && !failed)
-    failed = !write_all(1, buffer, used);
+    failed = !write_all(out_fd, buffer, used);
   used = 0;
   return !failed;
 }
@@ -90,7 +99,7 @@ struct sink {
 template <class... Pieces> void error_line(Pieces... pieces) {
   flush();
   for (const char *piece : {static_cast<const char *>(pieces)..., "\n"})
-    write_all(2, piece, std::strlen(piece));
+    write_all(err_fd, piece, std::strlen(piece));
 }
 
 } // namespace output
