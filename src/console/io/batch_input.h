@@ -98,10 +98,13 @@ bool read_coefficients(Text &in, Float *const (&coefficients)[3],
 // counts every line it passes in `line_number`. False at the end of the
 // input; a failed read is a line whose outcome is `error`. A line that is
 // at hand whole is read from memory; one that is not, from standard input
-// as it comes, in the same memory whatever its length.
+// as it comes, in the same memory whatever its length. Inline in the
+// batch's loop, where a call for each line costs a batch about 3 % more
+// instructions.
 template <class Float>
-bool read_line(Float *const (&coefficients)[3], long long &line_number,
-               line_reading &line) {
+[[gnu::always_inline]] inline bool read_line(Float *const (&coefficients)[3],
+                                             long long &line_number,
+                                             line_reading &line) {
   standard_input in;
   for (;;) {
     if (in.peek() == no_byte) {
