@@ -15,7 +15,7 @@
 #include "console/main.cpp"
 #undef main
 
-#include "solution_reader.h"
+#include "support/solution_reader.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

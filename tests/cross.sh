@@ -82,10 +82,10 @@ cxx=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "cmake/toolchains/$arch.c
 export PKG_CONFIG_PATH
 PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name quadratic.pc)")
 # shellcheck disable=SC2046
-"${cxx%g++}gcc" -static -o "$prefix/consumer_c" tests/consumer/consumer.c \
+"${cxx%g++}gcc" -static -o "$prefix/consumer_c" tests/library/consumer/consumer.c \
   $(pkg-config --cflags --libs --static quadratic)
 # shellcheck disable=SC2046
-"$cxx" -static -o "$prefix/consumer_cpp" tests/consumer/consumer.cpp \
+"$cxx" -static -o "$prefix/consumer_cpp" tests/library/consumer/consumer.cpp \
   $(pkg-config --cflags --libs --static quadratic)
 for consumer in consumer_c consumer_cpp; do
   [ -f "$prefix/$consumer.exe" ] && consumer=$consumer.exe

@@ -3,7 +3,7 @@
 // that matters for rounding.
 
 #include "arithmetic/soft_extended.h"
-#include "x87_reference.h"
+#include "support/x87_reference.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // equations of the kinds that are hard to get right; and the same roots
 // found a block of equations at a time, in vector lanes.
 
-#include "equation_kinds.h"
-#include "exact_roots.h"
 #include "solving/accurate_roots.h"
 #include "solving/lane_roots.h"
+#include "support/equation_kinds.h"
+#include "support/exact_roots.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // environment the caller may have set with that environment left as it
 // was, many threads at once, and the C++ face.
 
-#include "child_process.h"
-#include "equation_kinds.h"
 #include "quadratic.hpp"
+#include "support/child_process.h"
+#include "support/equation_kinds.h"
 
 #include <gtest/gtest.h>
 
