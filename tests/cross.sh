@@ -103,7 +103,7 @@ rm -rf "$prefix"
 if [ "$arch" = i386 ] || [ "$arch" = arm64 ]; then
   cmake --build "$build-tests" --target library_tests quadratic
   only=()
-  [ "$arch" = i386 ] && only=(--gtest_filter='Library.EdgeCases*:Library.CppFace:Library.Arrays*')
+  [ "$arch" = i386 ] && only=(--gtest_filter='LibraryIn/*.EdgeCases:Library.CppFace:Library.Arrays*')
   QUADRATIC_TEST_EMULATED=1 QUADRATIC_TEST_LAUNCHER="$launcher" \
     $launcher "$build-tests/tests/library_tests" "${only[@]}"
 fi
