@@ -4,8 +4,8 @@
 // the reference's forms (radical_reference.h), with its approximations.
 #include "number_text/exact_reader.h"
 #include "number_text/radical_writer.h"
-#include "radical_reference.h"
 #include "solving/radical_roots.h"
+#include "support/radical_reference.h"
 
 #include <cstdlib>
 #include <string>

@@ -7,8 +7,8 @@
 // argument, which may also be hexadecimal, are held to it too, read as a
 // float and as a double (against strtod).
 #include "console/io/standard_input.h"
-#include "hexadecimal_reference.h"
 #include "number_text/number_reader.h"
+#include "support/hexadecimal_reference.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

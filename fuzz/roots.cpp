@@ -1,8 +1,8 @@
 // The correctly rounded roots, real and complex, of float or double
 // coefficients taken from the fuzzer's bytes, against the exact computation of
 // GMP's integers that their test has too.
-#include "exact_roots.h"
 #include "solving/accurate_roots.h"
+#include "support/exact_roots.h"
 
 #include <cmath>
 #include <cstdlib>

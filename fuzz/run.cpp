@@ -12,8 +12,8 @@
 // whole, in ASCII, with no number that is not finite. Both output streams
 // go to one file, so that their order shows.
 #include "console/app/run_program.h"
-#include "solution_reader.h"
-#include "texts.h"
+#include "support/solution_reader.h"
+#include "support/texts.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

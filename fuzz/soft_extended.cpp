@@ -2,7 +2,7 @@
 // operation and its operands from the fuzzer's bytes, each operand a 64-bit
 // significand and an exponent within the range the program's values reach.
 #include "arithmetic/soft_extended.h"
-#include "x87_reference.h"
+#include "support/x87_reference.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -82,10 +82,10 @@ cxx=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "cmake/toolchains/$arch.c
 export PKG_CONFIG_PATH
 PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name quadratic.pc)")
 # shellcheck disable=SC2046
-"${cxx%g++}gcc" -static -o "$prefix/consumer_c" tests/consumer/consumer.c \
+"${cxx%g++}gcc" -static -o "$prefix/consumer_c" tests/library/consumer/consumer.c \
   $(pkg-config --cflags --libs --static quadratic)
 # shellcheck disable=SC2046
-"$cxx" -static -o "$prefix/consumer_cpp" tests/consumer/consumer.cpp \
+"$cxx" -static -o "$prefix/consumer_cpp" tests/library/consumer/consumer.cpp \
   $(pkg-config --cflags --libs --static quadratic)
 for consumer in consumer_c consumer_cpp; do
   [ -f "$prefix/$consumer.exe" ] && consumer=$consumer.exe
@@ -103,7 +103,7 @@ rm -rf "$prefix"
 if [ "$arch" = i386 ] || [ "$arch" = arm64 ]; then
   cmake --build "$build-tests" --target library_tests quadratic
   only=()
-  [ "$arch" = i386 ] && only=(--gtest_filter='Library.EdgeCases*:Library.CppFace:Library.Arrays*')
+  [ "$arch" = i386 ] && only=(--gtest_filter='LibraryIn/*.EdgeCases:Library.CppFace:Library.Arrays*')
   QUADRATIC_TEST_EMULATED=1 QUADRATIC_TEST_LAUNCHER="$launcher" \
     $launcher "$build-tests/tests/library_tests" "${only[@]}"
 fi

@@ -4,9 +4,10 @@
 // environment the caller may have set with that environment left as it
 // was, many threads at once, and the C++ face.
 
-#include "child_process.h"
-#include "equation_kinds.h"
 #include "quadratic.hpp"
+#include "support/child_process.h"
+#include "support/equation_kinds.h"
+#include "support/formats.h"
 
 #include <gtest/gtest.h>
 
@@ -100,16 +101,16 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double least = std::numeric_limits<double>::denorm_min();
 constexpr double most = std::numeric_limits<double>::max();
 
-struct EdgeCase {
+template <class Float> struct EdgeCase {
   const char *what;
-  double a, b, c;
+  Float a, b, c;
   bool complex;
-  Solution<double> expected;
+  Solution<Float> expected;
 };
 
 // Every expected root is exact, or (the last rows) the shortest digits
 // of the correctly rounded value, which read back to it.
-const EdgeCase edge_cases[] = {
+const EdgeCase<double> double_edge_cases[] = {
     {"a = 0", 0, 1, 1, false, {QUADRATIC_NOT_QUADRATIC, nan, nan}},
     {"a = -0", -0.0, 1, 1, true, {QUADRATIC_NOT_QUADRATIC, nan, nan}},
     {"a NaN", nan, 1, 1, false, {QUADRATIC_NOT_FINITE, nan, nan}},
@@ -157,46 +158,45 @@ const EdgeCase edge_cases[] = {
     {"complex form, a double root", 1, -2, 1, true, {1, 1, 1}},
 };
 
-TEST(Library, EdgeCases) {
-  for (const EdgeCase &e : edge_cases) {
-    SCOPED_TRACE(e.what);
-    EXPECT_TRUE(same(solve(Coefficients<double>{e.a, e.b, e.c}, e.complex),
-                     e.expected));
-  }
+constexpr float nanf = std::numeric_limits<float>::quiet_NaN();
+constexpr float leastf = std::numeric_limits<float>::denorm_min();
+
+const EdgeCase<float> float_edge_cases[] = {
+    {"a = -0", -0.0f, 1, 1, false, {QUADRATIC_NOT_QUADRATIC, nanf, nanf}},
+    {"c NaN", 1, 1, nanf, true, {QUADRATIC_NOT_FINITE, nanf, nanf}},
+    {"two roots", 1, -3, 2, false, {2, 1, 2}},
+    {"no real root", 1, 0, 1, false, {0, nanf, nanf}},
+    {"a root beyond the format",
+     leastf,
+     -1,
+     0,
+     false,
+     {2, 0, std::numeric_limits<float>::infinity()}},
+    {"subnormal a and c", leastf, 0, -leastf, false, {2, -1, 1}},
+    {"complex, a < 0", -1, 2, -5, true, {QUADRATIC_COMPLEX, 1, 2}},
+    {"roots two units apart",
+     1,
+     -(2 + 0x1p-22f),
+     1 + 0x1p-22f,
+     false,
+     {2, 1, 1 + 0x1p-22f}},
+};
+
+template <class Float> const auto &edge_cases() {
+  if constexpr (std::is_same_v<Float, float>)
+    return float_edge_cases;
+  else
+    return double_edge_cases;
 }
 
-TEST(Library, EdgeCasesInSinglePrecision) {
-  const float nanf = std::numeric_limits<float>::quiet_NaN();
-  const float leastf = std::numeric_limits<float>::denorm_min();
-  const struct {
-    const char *what;
-    float a, b, c;
-    bool complex;
-    Solution<float> expected;
-  } cases[] = {
-      {"a = -0", -0.0f, 1, 1, false, {QUADRATIC_NOT_QUADRATIC, nanf, nanf}},
-      {"c NaN", 1, 1, nanf, true, {QUADRATIC_NOT_FINITE, nanf, nanf}},
-      {"two roots", 1, -3, 2, false, {2, 1, 2}},
-      {"no real root", 1, 0, 1, false, {0, nanf, nanf}},
-      {"a root beyond the format",
-       leastf,
-       -1,
-       0,
-       false,
-       {2, 0, std::numeric_limits<float>::infinity()}},
-      {"subnormal a and c", leastf, 0, -leastf, false, {2, -1, 1}},
-      {"complex, a < 0", -1, 2, -5, true, {QUADRATIC_COMPLEX, 1, 2}},
-      {"roots two units apart",
-       1,
-       -(2 + 0x1p-22f),
-       1 + 0x1p-22f,
-       false,
-       {2, 1, 1 + 0x1p-22f}},
-  };
-  for (const auto &e : cases) {
+template <class Float> class LibraryIn : public testing::Test {};
+TYPED_TEST_SUITE(LibraryIn, formats::Both, formats::Name);
+
+TYPED_TEST(LibraryIn, EdgeCases) {
+  for (const EdgeCase<TypeParam> &e : edge_cases<TypeParam>()) {
     SCOPED_TRACE(e.what);
-    EXPECT_TRUE(
-        same(solve(Coefficients<float>{e.a, e.b, e.c}, e.complex), e.expected));
+    EXPECT_TRUE(same(solve(Coefficients<TypeParam>{e.a, e.b, e.c}, e.complex),
+                     e.expected));
   }
 }
 
@@ -302,7 +302,7 @@ TEST(Library, RootsAreTheProgramsAccurateRoots) {
 // every block of the vector lanes mixes them.
 template <class Float> std::vector<Coefficients<Float>> mixed(int count) {
   std::vector<Coefficients<Float>> all = equations<Float>(count);
-  for (const EdgeCase &e : edge_cases)
+  for (const EdgeCase<double> &e : double_edge_cases)
     all.push_back({static_cast<Float>(e.a), static_cast<Float>(e.b),
                    static_cast<Float>(e.c)});
   std::shuffle(all.begin(), all.end(), std::mt19937_64{20261218});

@@ -2,8 +2,8 @@
 // itself in one of the endings the dialogue has, with a matching error
 // line exactly when it fails.
 
-#include "child_process.h"
-#include "texts.h"
+#include "support/child_process.h"
+#include "support/texts.h"
 
 #include <gtest/gtest.h>
 

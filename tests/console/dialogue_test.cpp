@@ -1,8 +1,8 @@
 // The whole dialogue, seen from outside: standard input in; standard
 // output, standard error and the exit status out, compared byte for byte.
 
-#include "child_process.h"
-#include "texts.h"
+#include "support/child_process.h"
+#include "support/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 // that matters for rounding.
 
 #include "arithmetic/soft_extended.h"
-#include "x87_reference.h"
+#include "support/formats.h"
+#include "support/x87_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -244,27 +245,6 @@ TEST(SoftExtended, ConversionFromFloat) {
       [](float f) { return from_hardware(f); });
 }
 
-TEST(SoftExtended, ConversionToFloat) {
-  expect_bit_for_bit<soft_extended>(
-      {// Around the float range: its top, its subnormals and below them.
-       [](Random &random) { return random.any(-160 - 63, 130 - 63); },
-       // On or next to a midpoint for the bits the float keeps.
-       [](Random &random) {
-         const int top = random.between(-152, 129);
-         const int kept = top >= -126 ? 24 : top + 150;
-         const std::uint64_t significand = kept >= 1
-                                               ? random.near_midpoint(kept)
-                                               : random.bits() | 1ull << 63;
-         return soft_extended{random.coin(), top - 63, significand};
-       },
-       // The roots as the program forms them.
-       [](Random &random) { return program_values(random).root; }},
-      [](soft_extended x) { return bits_of(static_cast<float>(x)); },
-      [](soft_extended x) {
-        return bits_of(static_cast<float>(to_hardware(x)));
-      });
-}
-
 TEST(SoftExtended, ConversionFromDouble) {
   expect_bit_for_bit<double>(
       {any_double,
@@ -282,14 +262,42 @@ std::uint64_t bits_of_double(double value) {
   return bits;
 }
 
-TEST(SoftExtended, ConversionToDouble) {
+// A format's range, as exponents of a value's leading bit: operands are
+// drawn around it from `lowest` to `highest`, and on or next to a midpoint
+// from `lowest_midpoint` to `highest_midpoint`. A value keeps `digits`
+// bits from `least_normal` up, and below it as many as its leading bit's
+// exponent plus `subnormal_kept`.
+template <class Float> struct Range;
+template <> struct Range<float> {
+  static constexpr int lowest = -160, highest = 130, lowest_midpoint = -152,
+                       highest_midpoint = 129, least_normal = -126, digits = 24,
+                       subnormal_kept = 150;
+  static std::uint32_t bits(float value) { return bits_of(value); }
+};
+template <> struct Range<double> {
+  static constexpr int lowest = -1080, highest = 1026, lowest_midpoint = -1076,
+                       highest_midpoint = 1025, least_normal = -1022,
+                       digits = 53, subnormal_kept = 1075;
+  static std::uint64_t bits(double value) { return bits_of_double(value); }
+};
+
+template <class Float> class SoftExtendedIn : public testing::Test {};
+TYPED_TEST_SUITE(SoftExtendedIn, formats::Both, formats::Name);
+
+TYPED_TEST(SoftExtendedIn, ConversionToTheFormat) {
+  using range = Range<TypeParam>;
   expect_bit_for_bit<soft_extended>(
-      {// Around the double range: its top, its subnormals and below them.
-       [](Random &random) { return random.any(-1080 - 63, 1026 - 63); },
-       // On or next to a midpoint for the bits the double keeps.
+      {// Around the format's range: its top, its subnormals and below them.
        [](Random &random) {
-         const int top = random.between(-1076, 1025);
-         const int kept = top >= -1022 ? 53 : top + 1075;
+         return random.any(range::lowest - 63, range::highest - 63);
+       },
+       // On or next to a midpoint for the bits the format keeps.
+       [](Random &random) {
+         const int top =
+             random.between(range::lowest_midpoint, range::highest_midpoint);
+         const int kept = top >= range::least_normal
+                              ? range::digits
+                              : top + range::subnormal_kept;
          const std::uint64_t significand = kept >= 1
                                                ? random.near_midpoint(kept)
                                                : random.bits() | 1ull << 63;
@@ -297,9 +305,9 @@ TEST(SoftExtended, ConversionToDouble) {
        },
        // The roots as the program forms them.
        [](Random &random) { return program_values(random).root; }},
-      [](soft_extended x) { return bits_of_double(static_cast<double>(x)); },
+      [](soft_extended x) { return range::bits(static_cast<TypeParam>(x)); },
       [](soft_extended x) {
-        return bits_of_double(static_cast<double>(to_hardware(x)));
+        return range::bits(static_cast<TypeParam>(to_hardware(x)));
       });
 }
 

@@ -3,9 +3,9 @@
 # of its own; checks what the shared one exports and links; then builds
 # the consumer project against each installed tree through find_package,
 # and the consumer programs through pkg-config alone, and runs them.
-# Usage: tests/consumer/run.sh [work directory]
+# Usage: tests/library/consumer/run.sh [work directory]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 source=$PWD
 work=${1:-$(mktemp -d)}
 mkdir -p "$work"
@@ -41,7 +41,7 @@ for kind in static shared; do
   fi
 
   # Through find_package.
-  cmake -S "$source/tests/consumer" -B "$work/consumer-$kind" \
+  cmake -S "$source/tests/library/consumer" -B "$work/consumer-$kind" \
     -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
   cmake --build "$work/consumer-$kind" >/dev/null
   "$work/consumer-$kind/consumer_c"
@@ -52,10 +52,10 @@ for kind in static shared; do
   static=()
   [ $kind = static ] && static=(--static)
   # shellcheck disable=SC2046
-  cc -o "$work/pc-$kind-c" tests/consumer/consumer.c \
+  cc -o "$work/pc-$kind-c" tests/library/consumer/consumer.c \
     $(pkg-config --cflags --libs "${static[@]}" quadratic)
   # shellcheck disable=SC2046
-  c++ -o "$work/pc-$kind-cpp" tests/consumer/consumer.cpp \
+  c++ -o "$work/pc-$kind-cpp" tests/library/consumer/consumer.cpp \
     $(pkg-config --cflags --libs "${static[@]}" quadratic)
   LD_LIBRARY_PATH=$libdir "$work/pc-$kind-c"
   LD_LIBRARY_PATH=$libdir "$work/pc-$kind-cpp"

@@ -6,8 +6,8 @@
 
 #include "number_text/exact_reader.h"
 #include "number_text/radical_writer.h"
-#include "radical_reference.h"
 #include "solving/radical_roots.h"
+#include "support/radical_reference.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,11 @@
 // equations of the kinds that are hard to get right; and the same roots
 // found a block of equations at a time, in vector lanes.
 
-#include "equation_kinds.h"
-#include "exact_roots.h"
 #include "solving/accurate_roots.h"
 #include "solving/lane_roots.h"
+#include "support/equation_kinds.h"
+#include "support/exact_roots.h"
+#include "support/formats.h"
 
 #include <gtest/gtest.h>
 
@@ -87,12 +88,14 @@ void expect_exact_roots_rounded_once(int cases_per_kind) {
   }
 }
 
-TEST(AccurateRoots, AreTheExactRootsRoundedOnce) {
-  expect_exact_roots_rounded_once<float>(100'000);
-}
+// Of each format; fewer doubles of each kind, whose exact roots take
+// longer.
+template <class Float> class AccurateRootsIn : public testing::Test {};
+TYPED_TEST_SUITE(AccurateRootsIn, formats::Both, formats::Name);
 
-TEST(AccurateRoots, AreTheExactRootsRoundedOnceInDoublePrecision) {
-  expect_exact_roots_rounded_once<double>(60'000);
+TYPED_TEST(AccurateRootsIn, AreTheExactRootsRoundedOnce) {
+  expect_exact_roots_rounded_once<TypeParam>(
+      std::is_same_v<TypeParam, float> ? 100'000 : 60'000);
 }
 
 // The extended value as an exact rational, whichever type holds it.

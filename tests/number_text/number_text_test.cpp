@@ -4,9 +4,9 @@
 // that is hard to round, in every form the writer has.
 
 #include "console/io/standard_input.h"
-#include "hexadecimal_reference.h"
 #include "number_text/number_reader.h"
 #include "number_text/number_writer.h"
+#include "support/hexadecimal_reference.h"
 
 #include <gtest/gtest.h>
 

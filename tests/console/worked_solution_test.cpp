@@ -6,9 +6,9 @@
 // one --exact writes, and the parabola's forms expanded back to the
 // coefficients as typed.
 
-#include "child_process.h"
-#include "solution_reader.h"
-#include "texts.h"
+#include "support/child_process.h"
+#include "support/solution_reader.h"
+#include "support/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // both formats' range within bounds, and the file written whole or not
 // at all.
 
-#include "child_process.h"
+#include "support/child_process.h"
 
 #include <gtest/gtest.h>
 
