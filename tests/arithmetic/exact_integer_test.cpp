@@ -6,6 +6,7 @@
 // that reach them for certain.
 
 #include "arithmetic/exact_integer.h"
+#include "support/gmp_integers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,56 +20,11 @@ namespace {
 
 using exact::integer;
 
-mpz_class to_gmp(const integer &x) {
-  mpz_class value;
-  mpz_import(value.get_mpz_t(), static_cast<std::size_t>(x.size), -1,
-             sizeof x.limbs[0], 0, 0, x.limbs);
-  return x.negative ? mpz_class(-value) : value;
-}
-
-integer from_gmp(const mpz_class &value) {
-  integer x = integer::zero();
-  std::size_t count = 0;
-  mpz_export(x.limbs, &count, -1, sizeof x.limbs[0], 0, 0, value.get_mpz_t());
-  x.size = static_cast<int>(count);
-  x.negative = value < 0;
-  return x;
-}
-
-// Up to `most_bits` bits in runs of 0s and 1s of random lengths, as GMP's
-// own tests make them.
-class Operands {
-public:
-  mpz_class magnitude(int most_bits) {
-    const int bits =
-        static_cast<int>(engine() % static_cast<unsigned>(most_bits + 1));
-    mpz_class value = 0;
-    for (int at = 0; at < bits;) {
-      const int run = 1 + static_cast<int>(engine() % 64);
-      const bool ones = engine() & 1;
-      for (int i = 0; i < run && at < bits; ++i, ++at)
-        if (ones)
-          mpz_setbit(value.get_mpz_t(), static_cast<mp_bitcnt_t>(at));
-    }
-    return value;
-  }
-  mpz_class any(int most_bits) {
-    const mpz_class value = magnitude(most_bits);
-    return engine() & 1 ? mpz_class(-value) : value;
-  }
-  int below(int n) {
-    return static_cast<int>(engine() % static_cast<unsigned>(n));
-  }
-
-private:
-  std::mt19937_64 engine{20261220};
-};
-
 #define EXPECT_SAME(integer_value, gmp_value, ...)                             \
   EXPECT_EQ(to_gmp(integer_value), gmp_value) << __VA_ARGS__
 
 TEST(ExactInteger, SumsDifferencesAndProductsAreGMPs) {
-  Operands g;
+  Operands g(20261220);
   for (int i = 0; i < 20'000; ++i) {
     const mpz_class x = g.any(3000), y = g.any(i % 4 == 0 ? 64 : 3000);
     const integer a = from_gmp(x), b = from_gmp(y);
@@ -105,7 +61,7 @@ void expect_division(const mpz_class &x, const mpz_class &y) {
 }
 
 TEST(ExactInteger, DivisionIsGMPs) {
-  Operands g;
+  Operands g(20261220);
   for (int i = 0; i < 40'000; ++i) {
     mpz_class y = g.any(i % 3 == 0 ? 40 : 1500);
     if (y == 0)
@@ -139,7 +95,7 @@ TEST(ExactInteger, DivisionTakesBackADigitOneTooHigh) {
 }
 
 TEST(ExactInteger, GcdAndSquareRootAreGMPs) {
-  Operands g;
+  Operands g(20261220);
   for (int i = 0; i < 5'000; ++i) {
     const mpz_class common = g.magnitude(300) + 1;
     const mpz_class x = g.any(1000) * common, y = g.any(1000) * common;

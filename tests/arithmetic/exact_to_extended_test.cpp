@@ -51,7 +51,7 @@ TEST(ExactToExtended, FractionsAreWithinTheirRoundingsOrRefused) {
     const mpz_class d = abs(random.nonzero(random.below(2) ? 200 : 9000));
     mpq_class exact(n, d);
     exact.canonicalize();
-    extended value;
+    extended value{0.0};
     const bool in_range =
         exact::to_extended(exact::rational{from_gmp(n), from_gmp(d)}, value);
     const long size = log2_of(n, d);
@@ -81,7 +81,7 @@ TEST(ExactToExtended, ShortValuesAreExact) {
     mpz_class n = m, d = 1;
     mpz_mul_2exp(n.get_mpz_t(), n.get_mpz_t(), static_cast<mp_bitcnt_t>(k));
     mpz_mul_2exp(d.get_mpz_t(), d.get_mpz_t(), static_cast<mp_bitcnt_t>(j));
-    extended value;
+    extended value{0.0};
     ASSERT_TRUE(
         exact::to_extended(exact::rational{from_gmp(n), from_gmp(d)}, value));
     mpq_class exact(n, d);
@@ -108,7 +108,7 @@ mpf_class reference(const mpz_class &p, const mpz_class &q, const mpz_class &r,
 void expect_root_within(const mpz_class &p, const mpz_class &q,
                         const mpz_class &r, const mpz_class &s) {
   const exact::root x{from_gmp(p), from_gmp(q), from_gmp(r), from_gmp(s)};
-  extended value;
+  extended value{0.0};
   ASSERT_TRUE(exact::to_extended(x, value))
       << p.get_str() << " " << q.get_str() << " " << r.get_str();
   const mpf_class exact = reference(p, q, r, s);
@@ -140,7 +140,7 @@ TEST(ExactToExtended, RootsAreWithinTheirRoundingsAlsoWhereTermsCancel) {
 TEST(ExactToExtended, RootsBeyondTheRangeAreRefused) {
   mpz_class huge = 1;
   mpz_mul_2exp(huge.get_mpz_t(), huge.get_mpz_t(), 5000);
-  extended value;
+  extended value{0.0};
   EXPECT_FALSE(exact::to_extended(
       exact::root{from_gmp(huge), exact::integer::of(1), exact::integer::of(2),
                   exact::integer::of(1)},

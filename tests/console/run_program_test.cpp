@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Run {
+struct Asked {
   std::vector<std::string> arguments;
   std::string input;
 };
@@ -30,7 +30,7 @@ std::string contents(int fd) {
   return text;
 }
 
-Outcome in_process(const Run &run) {
+Outcome in_process(const Asked &run) {
   const int in = memfd_create("input", 0), out = memfd_create("output", 0),
             err = memfd_create("error", 0);
   EXPECT_EQ(write(in, run.input.data(), run.input.size()),
@@ -52,7 +52,7 @@ Outcome in_process(const Run &run) {
 }
 
 TEST(RunProgram, EachRunInProcessIsARunOfItsOwn) {
-  const std::vector<Run> runs = {
+  const std::vector<Asked> runs = {
       // The dialogue reads all that is at hand and uses three numbers.
       {{}, "1\n-3\n2\n4 5 6\n7\n"},
       {{"--batch"}, "1 -3 2\n0 1 2\nx\n"},
@@ -68,7 +68,7 @@ TEST(RunProgram, EachRunInProcessIsARunOfItsOwn) {
   };
   // Twice over, so that every run follows every other kind.
   for (int round = 0; round < 2; ++round)
-    for (const Run &run : runs) {
+    for (const Asked &run : runs) {
       std::string shown;
       for (const std::string &argument : run.arguments)
         shown += " " + argument;
