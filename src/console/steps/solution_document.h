@@ -72,15 +72,15 @@ struct term {
   term_kind kind;
 };
 
-// In fixed room, allocating nothing: the longest solution that the exact
+// In fixed room, allocating nothing. The longest solutions that the exact
 // reader's coefficients give (100 significant digits, weights of 10^1000
-// and 10^-1000, fractions of two such, and --digits 1000) takes some
-// 223,000 bytes in some 300 terms on 17 lines; the room is about a sixth
-// more for the bytes, and far more for the terms and lines. What goes
-// beyond is cut, and `cut` tells.
+// and 10^-1000, fractions of two such, with --complex and --digits 1000)
+// take some 245,000 bytes, 333 terms and 18 lines; the room is twice that
+// for the bytes, and six times or more for the terms and the lines. What
+// goes beyond is cut, and `cut` tells.
 struct document {
   static constexpr std::size_t most_terms = 2048, most_lines = 64,
-                               most_bytes = 262144;
+                               most_bytes = 524288;
   // Past most_bytes, the room that a text written in place may take
   // before the document cuts it (written_to()).
   static constexpr std::size_t room_after = 2048;

@@ -261,7 +261,8 @@ void write_square_root(const writer &w, const integer &n, const integer &f,
 // x = -s v x = s for the root s of x^2 = k, k = n/d in lowest terms:
 // sqrt(k) first where it is not a whole number or a fraction of them,
 // then sqrt(n/d) = sqrt(n*d)/d with its square factor out.
-void write_roots_of_square(const writer &w, const rational &k, bool imaginary) {
+[[gnu::noinline]] void write_roots_of_square(const writer &w, const rational &k,
+                                             bool imaginary) {
   const integer n = magnitude(k.numerator);
   integer f, r;
   exact::take_out_squares(n * k.denominator, f, r);
@@ -304,7 +305,8 @@ void write_zero_root(const writer &w) {
 }
 
 // c = 0: x taken out, "x(2x + 5) = 0", and the two factors' roots.
-void write_factored(const writer &w, const scaled_equation &e) {
+[[gnu::noinline]] void write_factored(const writer &w,
+                                      const scaled_equation &e) {
   for (const bool taken_out : {true, false}) {
     if (taken_out) {
       w.name("x");
@@ -329,8 +331,8 @@ void write_factored(const writer &w, const scaled_equation &e) {
 }
 
 // b = 0: x^2 alone, "3x^2 = 12 | :3", "x^2 = 4", and its roots.
-void write_square_alone(const writer &w, const scaled_equation &e,
-                        bool complex) {
+[[gnu::noinline]] void
+write_square_alone(const writer &w, const scaled_equation &e, bool complex) {
   const rational k = lowest(-e.c, e.a);
   if (!e.a.is_one()) {
     write_term(w, whole(e.a), unknown::square, true);
@@ -550,7 +552,8 @@ void write_sign_of_delta(const writer &w, const char *relation,
 }
 
 // delta, what its sign says, its root and the formulas.
-void write_by_delta(const writer &w, const scaled_equation &e, bool complex) {
+[[gnu::noinline]] void write_by_delta(const writer &w, const scaled_equation &e,
+                                      bool complex) {
   const integer delta = write_delta(w, e);
   if (delta.is_zero()) {
     write_sign_of_delta(w, " = ",
