@@ -168,13 +168,13 @@ void expect_well_formed(const document &d) {
       case term_kind::power_begin:
       case term_kind::open_bracket:
       case term_kind::open_group:
-        EXPECT_EQ(bytes, "");
+        EXPECT_EQ(bytes, steps::ascii_spelling(k));
         open.push_back(k);
         opened_at.push_back(t);
         barred.push_back(false);
         break;
       case term_kind::fraction_bar:
-        EXPECT_EQ(bytes, "");
+        EXPECT_EQ(bytes, "/");
         ASSERT_FALSE(open.empty());
         EXPECT_EQ(open.back(), term_kind::fraction_begin);
         EXPECT_FALSE(barred.back());
@@ -183,10 +183,10 @@ void expect_well_formed(const document &d) {
         opened_at.back() = t;
         break;
       case term_kind::times:
-        EXPECT_EQ(bytes, "");
+        EXPECT_EQ(bytes, "*");
         break;
       default: {
-        EXPECT_EQ(bytes, "");
+        EXPECT_EQ(bytes, steps::ascii_spelling(k));
         const term_kind opening =
             k == term_kind::fraction_end  ? term_kind::fraction_begin
             : k == term_kind::root_end    ? term_kind::root_begin

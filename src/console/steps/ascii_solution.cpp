@@ -1,5 +1,6 @@
-// ascii_solution: the document's terms written out in order, each as the
-// fixed spelling of its kind and then its own bytes.
+// ascii_solution: the document's lines written out in order. A term's
+// bytes are its ASCII spelling, so that a line is its terms' bytes, which
+// follow one another, and a line end.
 #include "console/steps/ascii_solution.h"
 
 #include "console/output.h"
@@ -8,16 +9,15 @@ namespace steps {
 
 void write_ascii(const document &solution) {
   for (std::uint32_t line = 0; line < solution.line_count; ++line) {
-    const std::uint32_t end = solution.line_ends[line];
-    for (std::uint32_t t = solution.line_begin(line); t < end; ++t) {
-      output::text(ascii_spelling(solution.terms[t].kind));
-      const char *const last = solution.bytes + solution.terms[t].end;
-      // In pieces that the output buffer takes.
-      for (const char *from = solution.bytes + solution.term_begin(t);
-           from < last; from += 4096)
-        output::text(from, static_cast<std::size_t>(
-                               last - from < 4096 ? last - from : 4096));
-    }
+    const std::uint32_t first = solution.line_begin(line),
+                        end = solution.line_ends[line];
+    const char *from = solution.bytes + solution.term_begin(first);
+    const char *const last =
+        end > first ? solution.bytes + solution.terms[end - 1].end : from;
+    // In pieces that the output buffer takes.
+    for (; from < last; from += 4096)
+      output::text(from, static_cast<std::size_t>(
+                             last - from < 4096 ? last - from : 4096));
     output::text("\n");
   }
 }

@@ -9,8 +9,10 @@
 
 namespace steps {
 
-// What a term is. Those with bytes are spelt in ASCII as their bytes;
-// those without, by their kind alone (ascii_spelling()).
+// What a term is. Every term keeps its ASCII spelling as its bytes: the
+// kinds of the structure (brackets, fractions, roots, powers, the star)
+// keep their kind's fixed spelling (ascii_spelling()), which a renderer
+// of mathematics goes by the kind of instead.
 enum class term_kind : unsigned char {
   words,     // Polish text: "Rownanie: ", "delta > 0, wiec ..."
   operation, // an operator or a relation with its spaces: " = ", " - ",
@@ -44,7 +46,8 @@ enum class term_kind : unsigned char {
   exact_value,
 };
 
-// The fixed ASCII text of a kind, before the term's own bytes.
+// The fixed ASCII text of a kind of the structure; "" for the others,
+// whose bytes are their own.
 constexpr const char *ascii_spelling(term_kind kind) {
   switch (kind) {
   case term_kind::times:
@@ -148,7 +151,8 @@ struct document {
   void add(term_kind kind, const char *text) {
     add(kind, text, std::strlen(text));
   }
-  void add(term_kind kind) { add_term(kind); }
+  // A term of the structure, in its fixed spelling.
+  void add(term_kind kind) { add(kind, ascii_spelling(kind)); }
 
   // Ends the line of the terms since the last one.
   void end_line() {
@@ -160,7 +164,8 @@ struct document {
   }
 
   // Reading: the terms of line `i` are [line_begin(i), line_ends[i]), and
-  // a term's bytes [term_begin(t), terms[t].end).
+  // a term's bytes [term_begin(t), terms[t].end); a line's bytes are its
+  // terms' in order.
   std::uint32_t line_begin(std::uint32_t i) const {
     return i == 0 ? 0 : line_ends[i - 1];
   }
