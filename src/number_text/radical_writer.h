@@ -10,7 +10,9 @@
 // (p - q*i*sqrt(r))/s, i alone where r is 1: -1 - 2i, (-1 - i*sqrt(3))/2.
 //
 // The text goes to the caller's Out: its text(bytes[, count]) takes a
-// piece, and room(count) with end_at(end) a piece written in place.
+// piece, and room(count) with end_at(end) a piece written in place. An
+// Out of static functions alone is named as the template argument; one
+// that holds where its text goes is passed as the last argument.
 #pragma once
 
 #include "arithmetic/exact_integer.h"
@@ -30,22 +32,22 @@ struct decimal {
   int count, point;
 };
 
-template <class Out> void write_integer(const integer &x) {
+template <class Out> void write_integer(const integer &x, Out out = Out()) {
   if (x.size <= 2) { // most of them: as the formats' writer writes one
     char digits[24];
     if (x.negative)
-      Out::text("-");
-    Out::text(integer_text(x.low_64_bits(), digits));
+      out.text("-");
+    out.text(integer_text(x.low_64_bits(), digits));
     return;
   }
   static char text[most_decimal_digits + 1];
   const char *const end = decimal_text(x, text);
   if (x.negative)
-    Out::text("-");
+    out.text("-");
   // In pieces that the output buffer takes.
   for (const char *from = text; from < end; from += 4096)
-    Out::text(from,
-              static_cast<std::size_t>(end - from < 4096 ? end - from : 4096));
+    out.text(from,
+             static_cast<std::size_t>(end - from < 4096 ? end - from : 4096));
 }
 
 // The digits of n > 0 without its trailing zeros, and how many went; -1
@@ -101,11 +103,11 @@ inline bool decimal_form(const integer &p, const integer &s, decimal &digits) {
 // with all of its own, an approximation with the count asked for.
 template <class Out>
 void write_decimal(bool negative, const decimal &digits, int precision,
-                   int exponent_digits) {
-  char *end = Out::room(most_approximation_digits + 32);
+                   int exponent_digits, Out out = Out()) {
+  char *end = out.room(most_approximation_digits + 32);
   if (negative)
     *end++ = '-';
-  Out::end_at(lay_out(end, digits, precision, exponent_digits));
+  out.end_at(lay_out(end, digits, precision, exponent_digits));
 }
 
 // |x| for x != 0 as top * 2^exponent, top from its top 64 bits or more,
@@ -265,117 +267,122 @@ inline void approximation(integer p, integer q, const integer &r,
 
 template <class Out>
 void write_approximation(const integer &p, const integer &q, const integer &r,
-                         const integer &s, int count, int exponent_digits) {
+                         const integer &s, int count, int exponent_digits,
+                         Out out = Out()) {
   decimal digits;
   bool negative;
   approximation(p, q, r, s, count, negative, digits);
-  write_decimal<Out>(negative, digits, count, exponent_digits);
+  write_decimal(negative, digits, count, exponent_digits, out);
 }
 
 // q*sqrt(r), q*i*sqrt(r) or q*i, of q's magnitude, without a q of 1.
 template <class Out>
-void write_root_term(const integer &q, const integer &r, bool imaginary) {
+void write_root_term(const integer &q, const integer &r, bool imaginary,
+                     Out out = Out()) {
   const bool unit = magnitude(q).is_one();
   if (!unit)
-    write_integer<Out>(magnitude(q));
+    write_integer(magnitude(q), out);
   if (imaginary && r.is_one()) {
-    Out::text("i");
+    out.text("i");
     return;
   }
   if (!unit)
-    Out::text("*");
+    out.text("*");
   if (imaginary)
-    Out::text("i*");
-  Out::text("sqrt(");
-  write_integer<Out>(r);
-  Out::text(")");
+    out.text("i*");
+  out.text("sqrt(");
+  write_integer(r, out);
+  out.text(")");
 }
 
 // p/s (s > 0, in lowest terms) as an integer, a decimal or p/s; true
 // where it is not p/s.
 template <class Out>
-bool write_rational(const integer &p, const integer &s, int exponent_digits) {
+bool write_rational(const integer &p, const integer &s, int exponent_digits,
+                    Out out = Out()) {
   if (s.is_one()) {
-    write_integer<Out>(p);
+    write_integer(p, out);
     return true;
   }
   decimal digits;
   if (decimal_form(p, s, digits)) {
-    write_decimal<Out>(p.negative, digits, digits.count, exponent_digits);
+    write_decimal(p.negative, digits, digits.count, exponent_digits, out);
     return true;
   }
-  write_integer<Out>(p);
-  Out::text("/");
-  write_integer<Out>(s);
+  write_integer(p, out);
+  out.text("/");
+  write_integer(s, out);
   return false;
 }
 
 // A root in its exact form; true where that is an integer or a decimal,
 // false where its value is written after it (write_root()).
 template <class Out>
-bool write_exact_form(const root &x, bool imaginary, int exponent_digits) {
+bool write_exact_form(const root &x, bool imaginary, int exponent_digits,
+                      Out out = Out()) {
   if (x.q.is_zero())
-    return write_rational<Out>(x.p, x.s, exponent_digits);
+    return write_rational(x.p, x.s, exponent_digits, out);
   decimal real, imaginary_part;
   if (imaginary && x.r.is_one() && decimal_form(x.p, x.s, real) &&
       decimal_form(x.q, x.s, imaginary_part)) {
     // A complex root of decimal parts: those, as the other arithmetics
     // write complex roots, without a zero real part.
     if (!x.p.is_zero()) {
-      write_decimal<Out>(x.p.negative, real, real.count, exponent_digits);
-      Out::text(x.q.negative ? " - " : " + ");
+      write_decimal(x.p.negative, real, real.count, exponent_digits, out);
+      out.text(x.q.negative ? " - " : " + ");
     } else if (x.q.negative) {
-      Out::text("-");
+      out.text("-");
     }
     if (!(imaginary_part.count == 1 && imaginary_part.text[0] == '1' &&
           imaginary_part.point == 0))
-      write_decimal<Out>(false, imaginary_part, imaginary_part.count,
-                         exponent_digits);
-    Out::text("i");
+      write_decimal(false, imaginary_part, imaginary_part.count,
+                    exponent_digits, out);
+    out.text("i");
     return true;
   }
   const bool bracket = !x.s.is_one() && !x.p.is_zero();
   if (bracket)
-    Out::text("(");
+    out.text("(");
   if (!x.p.is_zero()) {
-    write_integer<Out>(x.p);
-    Out::text(x.q.negative ? " - " : " + ");
+    write_integer(x.p, out);
+    out.text(x.q.negative ? " - " : " + ");
   } else if (x.q.negative) {
-    Out::text("-");
+    out.text("-");
   }
-  write_root_term<Out>(x.q, x.r, imaginary);
+  write_root_term(x.q, x.r, imaginary, out);
   if (bracket)
-    Out::text(")");
+    out.text(")");
   if (!x.s.is_one()) {
-    Out::text("/");
-    write_integer<Out>(x.s);
+    out.text("/");
+    write_integer(x.s, out);
   }
   return false;
 }
 
 // A root in its exact form, then its value where that is not a decimal.
 template <class Out>
-void write_root(const root &x, bool imaginary, const number_form &form) {
+void write_root(const root &x, bool imaginary, const number_form &form,
+                Out out = Out()) {
   const int count = form.digits, exponent_digits = form.exponent_digits;
-  if (write_exact_form<Out>(x, imaginary, exponent_digits))
+  if (write_exact_form(x, imaginary, exponent_digits, out))
     return;
-  Out::text(" ~ ");
+  out.text(" ~ ");
   if (!imaginary) {
-    write_approximation<Out>(x.p, x.q, x.r, x.s, count, exponent_digits);
+    write_approximation(x.p, x.q, x.r, x.s, count, exponent_digits, out);
     return;
   }
   // The real part, then the imaginary part's magnitude after the sign of
   // q: |q|/s where r is 1, |q|*sqrt(r)/s otherwise.
-  write_approximation<Out>(x.p, integer::zero(), x.r, x.s, count,
-                           exponent_digits);
-  Out::text(x.q.negative ? " - " : " + ");
+  write_approximation(x.p, integer::zero(), x.r, x.s, count, exponent_digits,
+                      out);
+  out.text(x.q.negative ? " - " : " + ");
   if (x.r.is_one())
-    write_approximation<Out>(magnitude(x.q), integer::zero(), x.r, x.s, count,
-                             exponent_digits);
+    write_approximation(magnitude(x.q), integer::zero(), x.r, x.s, count,
+                        exponent_digits, out);
   else
-    write_approximation<Out>(integer::zero(), magnitude(x.q), x.r, x.s, count,
-                             exponent_digits);
-  Out::text("i");
+    write_approximation(integer::zero(), magnitude(x.q), x.r, x.s, count,
+                        exponent_digits, out);
+  out.text("i");
 }
 
 } // namespace exact

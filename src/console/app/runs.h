@@ -13,7 +13,8 @@
 #include "console/picture/console_picture.h"
 #include "console/picture/scene_of.h"
 #include "console/picture/svg_document.h"
-#include "console/worked_solution.h"
+#include "console/steps/ascii_solution.h"
+#include "console/steps/worked_solution.h"
 #include "number_text/number_reader.h"
 #include "solving/roots.h"
 
@@ -128,12 +129,13 @@ void write_roots(roots found, bool whole_line, const number_form &form) {
 // writes, and then the parabola.
 template <class Number> roots write_steps(const command_line &options) {
   if constexpr (std::is_same_v<Number, exact::rational>) {
-    worked::write_working(a<Number>, b<Number>, c<Number>, options);
-    output::text("\nOdpowiedz: ");
     const roots found = solve<Number>(options);
-    write_roots<Number>(found, true, options.form);
-    output::text("\n");
-    worked::write_parabola(found, x1<Number>, x2<Number>);
+    // Static, as the longest solution fills some hundreds of KiB: its
+    // pages are touched only as solutions fill them.
+    static steps::document solution;
+    steps::solution_of(solved<Number>(found), options.complex, options.form,
+                       solution);
+    steps::write_ascii(solution);
     return found;
   }
   return roots::none;

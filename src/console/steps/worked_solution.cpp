@@ -1,0 +1,773 @@
+// worked_solution: the steps of --steps found from the coefficients and
+// the roots of a run, as terms of a document; no text is laid out here.
+#include "console/steps/worked_solution.h"
+
+#include "arithmetic/exact_fractions.h"
+#include "number_text/radical_writer.h"
+#include "solving/radical_roots.h"
+#include "solving/vertex.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace steps {
+namespace {
+
+using exact::integer;
+using exact::lowest;
+using exact::rational;
+using kind = term_kind;
+
+// The radical writer's text, as the bytes of the document's next term.
+struct document_sink {
+  document &into;
+  void text(const char *bytes, std::size_t count) const {
+    into.add_bytes(bytes, count);
+  }
+  void text(const char *line) const { text(line, std::strlen(line)); }
+  char *room(std::size_t) const { return into.room(); }
+  void end_at(const char *end) const { into.written_to(end); }
+};
+static_assert(exact::most_approximation_digits + 32 <= document::room_after,
+              "a decimal written in place fits the room after the document");
+
+// The document being written and the form of its numbers: their
+// exponents' digits, and the digits of the values after " ~ ".
+struct writer {
+  document &into;
+  const number_form &form;
+
+  document_sink sink() const { return {into}; }
+  void words(const char *text) const { into.add(kind::words, text); }
+  void operation(const char *text) const { into.add(kind::operation, text); }
+  void name(const char *text) const { into.add(kind::name, text); }
+  void mark(kind k) const { into.add(k); }
+  void end_line() const { into.end_line(); }
+  void number(const char *digits) const { into.add(kind::number, digits); }
+  void number(const integer &x) const {
+    exact::write_integer(x, sink());
+    into.add_term(kind::number);
+  }
+  // "^2"
+  void squared() const {
+    mark(kind::power_begin);
+    number("2");
+    mark(kind::power_end);
+  }
+  // An integer, a decimal or p/q, as --exact writes a rational root, but
+  // without its value after it: a solution's numbers are exact.
+  void value(const integer &p, const integer &s) const {
+    const bool plain =
+        exact::write_rational(p, s, form.exponent_digits, sink());
+    into.add_term(plain ? kind::number : kind::exact_value);
+  }
+  void value(const rational &x) const { value(x.numerator, x.denominator); }
+  // A root in its exact form, and its value where that is not a decimal.
+  void root(const exact::root &x, bool imaginary) const {
+    exact::write_root(x, imaginary, form, sink());
+    into.add_term(kind::exact_value);
+  }
+};
+
+// A negative integer in brackets, as a factor of a product is written;
+// as a denominator, in brackets only a line of text needs.
+void write_factor(const writer &w, const integer &x,
+                  kind open = kind::open_bracket) {
+  if (x.negative)
+    w.mark(open);
+  w.number(x);
+  if (x.negative)
+    w.mark(open == kind::open_bracket ? kind::close_bracket
+                                      : kind::close_group);
+}
+
+// The brackets that x takes before a bracket or an unknown: "(1/3)x^2"
+// keeps p/q apart in a line of text, "(1e-05)x" a decimal with an
+// exponent (%g writes one below 10^-4) everywhere; none otherwise.
+enum class brackets { none, group, real };
+brackets brackets_of(const rational &x) {
+  if (x.denominator.is_one())
+    return brackets::none;
+  exact::decimal digits;
+  if (!exact::decimal_form(x.numerator, x.denominator, digits))
+    return brackets::group;
+  return digits.point < -4 ? brackets::real : brackets::none;
+}
+
+void open(const writer &w, brackets b) {
+  if (b != brackets::none)
+    w.mark(b == brackets::group ? kind::open_group : kind::open_bracket);
+}
+
+void close(const writer &w, brackets b) {
+  if (b != brackets::none)
+    w.mark(b == brackets::group ? kind::close_group : kind::close_bracket);
+}
+
+enum class unknown { square, x, none };
+
+// The term x * unknown of an equation, after the terms before it where it
+// is not the first: its sign as " + " or " - ", a coefficient of 1 left
+// out.
+void write_term(const writer &w, const rational &x, unknown u, bool first) {
+  const bool negative = x.numerator.negative;
+  if (first && negative)
+    w.operation("-");
+  else if (!first)
+    w.operation(negative ? " - " : " + ");
+  const bool constant = u == unknown::none;
+  if (constant || !magnitude(x.numerator).is_one() || !x.denominator.is_one()) {
+    const brackets b = constant ? brackets::none : brackets_of(x);
+    open(w, b);
+    w.value(magnitude(x.numerator), x.denominator);
+    close(w, b);
+  }
+  if (u != unknown::none)
+    w.name("x");
+  if (u == unknown::square)
+    w.squared();
+}
+
+rational whole(const integer &x) { return {x, integer::of(1)}; }
+
+// a*x^2 + b*x + c without its zero terms, and "= 0".
+void write_equation(const writer &w, const rational &a, const rational &b,
+                    const rational &c) {
+  write_term(w, a, unknown::square, true);
+  if (!b.is_zero())
+    write_term(w, b, unknown::x, false);
+  if (!c.is_zero())
+    write_term(w, c, unknown::none, false);
+  w.operation(" = ");
+  w.number("0");
+}
+
+// The equation solved: the integers of the one typed, scaled by a
+// positive number (so that x1 and x2 keep their order) to the least of
+// them.
+struct scaled_equation {
+  integer a, b, c;
+  bool scaled;
+};
+
+// The equation as typed, in lowest terms (1.5 is 3/2, 2/6 is 1/3); then
+// each operation at the right of the equation it applies to, as pupils
+// write it: "| *6" to clear the denominators, "| :2" to divide out a
+// common factor; then the equation it gives. Out of line, so that the
+// fractions are gone from the stack before the method's steps.
+[[gnu::noinline]] scaled_equation
+scale(const writer &w, const solved_equation<rational, exact::root> &run) {
+  const rational typed[] = {lowest(run.a), lowest(run.b), lowest(run.c)};
+  w.words("Rownanie: ");
+  write_equation(w, typed[0], typed[1], typed[2]);
+  w.end_line();
+  scaled_equation e;
+  integer common_denominator = integer::of(1);
+  for (const rational &x : typed)
+    common_denominator =
+        exact::exact_quotient(common_denominator * x.denominator,
+                              gcd(common_denominator, x.denominator));
+  integer *const scaled[] = {&e.a, &e.b, &e.c};
+  for (int i = 0; i < 3; ++i)
+    *scaled[i] = exact::exact_quotient(typed[i].numerator * common_denominator,
+                                       typed[i].denominator);
+  e.scaled = !common_denominator.is_one();
+  if (e.scaled) {
+    write_equation(w, typed[0], typed[1], typed[2]);
+    w.operation(" | ");
+    w.mark(kind::times);
+    w.number(common_denominator);
+    w.end_line();
+  }
+  const integer common = gcd(gcd(e.a, e.b), e.c);
+  if (!common.is_one()) {
+    write_equation(w, whole(e.a), whole(e.b), whole(e.c));
+    w.operation(" | ");
+    w.operation(":");
+    w.number(common);
+    w.end_line();
+    for (integer *x : scaled)
+      *x = exact::exact_quotient(*x, common);
+    e.scaled = true;
+  }
+  if (e.scaled) {
+    write_equation(w, whole(e.a), whole(e.b), whole(e.c));
+    w.end_line();
+  }
+  return e;
+}
+
+// q*sqrt(r), q*i*sqrt(r) or q*i, of q's magnitude, without a q of 1, as
+// the radical writer writes it in a root.
+void write_root_term(const writer &w, const integer &q, const integer &r,
+                     bool imaginary) {
+  const bool unit = magnitude(q).is_one();
+  if (!unit)
+    w.number(magnitude(q));
+  if (imaginary && r.is_one()) {
+    w.name("i");
+    return;
+  }
+  if (!unit)
+    w.mark(kind::times);
+  if (imaginary) {
+    w.name("i");
+    w.mark(kind::times);
+  }
+  w.mark(kind::root_begin);
+  w.number(r);
+  w.mark(kind::root_end);
+}
+
+// sqrt(n) for n = f^2 * r > 0, its square factor shown, then taken out:
+// "sqrt(68) = sqrt(4*17) = 2*sqrt(17)", "sqrt(9) = 3"; with `imaginary`,
+// of -n: "sqrt(12i^2) = i*sqrt(12) = ... = 2*i*sqrt(3)".
+void write_square_root(const writer &w, const integer &n, const integer &f,
+                       const integer &r, bool imaginary) {
+  w.mark(kind::root_begin);
+  w.number(n);
+  if (imaginary) {
+    w.name("i");
+    w.squared();
+    w.mark(kind::root_end);
+    w.operation(" = ");
+    w.name("i");
+    w.mark(kind::times);
+    w.mark(kind::root_begin);
+    w.number(n);
+  }
+  w.mark(kind::root_end);
+  if (f.is_one() && !r.is_one()) // free of square factors
+    return;
+  if (!f.is_one() && !r.is_one()) {
+    w.operation(" = ");
+    if (imaginary) {
+      w.name("i");
+      w.mark(kind::times);
+    }
+    w.mark(kind::root_begin);
+    w.number(f * f);
+    w.mark(kind::times);
+    w.number(r);
+    w.mark(kind::root_end);
+  }
+  w.operation(" = ");
+  if (r.is_one() && !imaginary)
+    w.number(f);
+  else
+    write_root_term(w, f, r, imaginary);
+}
+
+// x = -s v x = s for the root s of x^2 = k, k = n/d in lowest terms:
+// sqrt(k) first where it is not a whole number or a fraction of them,
+// then sqrt(n/d) = sqrt(n*d)/d with its square factor out.
+[[gnu::noinline]] void write_roots_of_square(const writer &w, const rational &k,
+                                             bool imaginary) {
+  const integer n = magnitude(k.numerator);
+  integer f, r;
+  exact::take_out_squares(n * k.denominator, f, r);
+  if (!r.is_one()) {
+    for (const bool negative : {true, false}) {
+      if (!negative)
+        w.operation(" v ");
+      w.name("x");
+      w.operation(" = ");
+      if (negative)
+        w.operation("-");
+      if (imaginary) {
+        w.name("i");
+        w.mark(kind::times);
+      }
+      w.mark(kind::root_begin);
+      w.value(n, k.denominator);
+      w.mark(kind::root_end);
+    }
+    w.end_line();
+  }
+  for (const int sign : {-1, 1}) {
+    if (sign > 0)
+      w.operation(" v ");
+    w.name("x");
+    w.operation(" = ");
+    const exact::root x = exact::lowest_terms(
+        integer::zero(), sign < 0 ? -f : f, r, k.denominator, imaginary);
+    w.root(x, imaginary);
+  }
+  w.end_line();
+}
+
+// "x = 0 v "
+void write_zero_root(const writer &w) {
+  w.name("x");
+  w.operation(" = ");
+  w.number("0");
+  w.operation(" v ");
+}
+
+// c = 0: x taken out, "x(2x + 5) = 0", and the two factors' roots.
+[[gnu::noinline]] void write_factored(const writer &w,
+                                      const scaled_equation &e) {
+  for (const bool taken_out : {true, false}) {
+    if (taken_out) {
+      w.name("x");
+      w.mark(kind::open_bracket);
+    } else {
+      write_zero_root(w);
+    }
+    write_term(w, whole(e.a), unknown::x, true);
+    write_term(w, whole(e.b), unknown::none, false);
+    if (taken_out)
+      w.mark(kind::close_bracket);
+    w.operation(" = ");
+    w.number("0");
+    w.end_line();
+  }
+  write_zero_root(w);
+  w.name("x");
+  w.operation(" = ");
+  w.root(exact::lowest_terms(-e.b, integer::zero(), integer::of(1), e.a, false),
+         false);
+  w.end_line();
+}
+
+// b = 0: x^2 alone, "3x^2 = 12 | :3", "x^2 = 4", and its roots.
+[[gnu::noinline]] void
+write_square_alone(const writer &w, const scaled_equation &e, bool complex) {
+  const rational k = lowest(-e.c, e.a);
+  if (!e.a.is_one()) {
+    write_term(w, whole(e.a), unknown::square, true);
+    w.operation(" = ");
+    w.number(-e.c);
+    w.operation(" | ");
+    w.operation(":");
+    write_factor(w, e.a);
+    w.end_line();
+  }
+  w.name("x");
+  w.squared();
+  w.operation(" = ");
+  w.value(k);
+  w.end_line();
+  if (k.is_zero()) {
+    w.name("x");
+    w.operation(" = ");
+    w.number("0");
+    w.end_line();
+  } else if (!k.numerator.negative) {
+    write_roots_of_square(w, k, false);
+  } else {
+    w.words("Kwadrat liczby rzeczywistej nie jest ujemny, wiec rownanie "
+            "nie ma rozwiazan rzeczywistych.");
+    w.end_line();
+    if (complex)
+      write_roots_of_square(w, k, true);
+  }
+}
+
+// The root of delta = f^2 * r, as it is taken.
+struct root_of_delta {
+  integer f, r;
+};
+
+// -b -+ sqrt(delta), of x1 (sign -1) or x2: "3 - 1", "-1 - sqrt(17)",
+// "-1 - i*sqrt(3)".
+void write_numerator(const writer &w, const scaled_equation &e,
+                     const root_of_delta &d, int sign, bool imaginary) {
+  w.number(-e.b);
+  w.operation(sign < 0 ? " - " : " + ");
+  if (d.r.is_one() && !imaginary)
+    w.number(d.f);
+  else
+    write_root_term(w, d.f, d.r, imaginary);
+}
+
+// "(2a)", "(4a)" as a denominator.
+void write_twice(const writer &w, const char *factor) {
+  w.mark(kind::fraction_bar);
+  w.mark(kind::open_group);
+  w.number(factor);
+  w.name("a");
+  w.mark(kind::close_group);
+  w.mark(kind::fraction_end);
+}
+
+// "/(2*a)" of a's value, ending a fraction.
+void write_over_twice(const writer &w, const integer &a) {
+  w.mark(kind::fraction_bar);
+  w.mark(kind::open_group);
+  w.number("2");
+  w.mark(kind::times);
+  write_factor(w, a);
+  w.mark(kind::close_group);
+  w.mark(kind::fraction_end);
+}
+
+// x1 or x2 by its formula, the values put in, the numerator and the
+// denominator worked out where there is something to work out, then in
+// lowest terms.
+[[gnu::noinline]] void write_root_formula(const writer &w,
+                                          const scaled_equation &e,
+                                          const root_of_delta &d, int sign,
+                                          bool imaginary) {
+  w.name(sign < 0 ? "x1" : "x2");
+  w.operation(" = ");
+  w.mark(kind::fraction_begin);
+  w.mark(kind::open_group);
+  w.operation("-");
+  w.name("b");
+  w.operation(sign < 0 ? " - " : " + ");
+  w.mark(kind::root_begin);
+  w.name("delta");
+  w.mark(kind::root_end);
+  w.mark(kind::close_group);
+  write_twice(w, "2");
+  w.operation(" = ");
+  w.mark(kind::fraction_begin);
+  w.mark(kind::open_group);
+  write_numerator(w, e, d, sign, imaginary);
+  w.mark(kind::close_group);
+  write_over_twice(w, e.a);
+  w.operation(" = ");
+  const integer two_a = e.a + e.a;
+  const exact::root x =
+      exact::lowest_terms(-e.b, sign < 0 ? -d.f : d.f, d.r, two_a, imaginary);
+  // The fraction before its common factor is out, where it has one.
+  if (!(x.s == two_a)) {
+    w.mark(kind::fraction_begin);
+    if (d.r.is_one() && !imaginary) {
+      w.number(-e.b + (sign < 0 ? -d.f : d.f));
+    } else {
+      w.mark(kind::open_group);
+      write_numerator(w, e, d, sign, imaginary);
+      w.mark(kind::close_group);
+    }
+    w.mark(kind::fraction_bar);
+    write_factor(w, two_a, kind::open_group);
+    w.mark(kind::fraction_end);
+    w.operation(" = ");
+  }
+  w.root(x, imaginary);
+  w.end_line();
+}
+
+// Each step of delta's method on its own, out of line, so that the
+// numbers one leaves on the stack are gone before the next: a solution
+// takes little more of it than the answer does.
+
+// "delta = b^2 - 4ac = 1^2 - 4*2*(-2) = 1 + 16 = 17"
+[[gnu::noinline]] integer write_delta(const writer &w,
+                                      const scaled_equation &e) {
+  const integer b_squared = e.b * e.b;
+  const integer four_a_c = integer::of(4) * e.a * e.c;
+  w.name("delta");
+  w.operation(" = ");
+  w.name("b");
+  w.squared();
+  w.operation(" - ");
+  w.number("4");
+  w.name("a");
+  w.name("c");
+  w.operation(" = ");
+  write_factor(w, e.b);
+  w.squared();
+  w.operation(" - ");
+  w.number("4");
+  w.mark(kind::times);
+  write_factor(w, e.a);
+  w.mark(kind::times);
+  write_factor(w, e.c);
+  w.operation(" = ");
+  w.number(b_squared);
+  w.operation(four_a_c.negative ? " + " : " - ");
+  w.number(magnitude(four_a_c));
+  w.operation(" = ");
+  const integer delta = b_squared - four_a_c;
+  w.number(delta);
+  w.end_line();
+  return delta;
+}
+
+// delta = 0: "x0 = -b/(2a) = -2/(2*1) = -2/2 = -1"
+[[gnu::noinline]] void write_double_root(const writer &w,
+                                         const scaled_equation &e) {
+  w.name("x0");
+  w.operation(" = ");
+  w.mark(kind::fraction_begin);
+  w.operation("-");
+  w.name("b");
+  write_twice(w, "2");
+  w.operation(" = ");
+  w.mark(kind::fraction_begin);
+  w.number(-e.b);
+  write_over_twice(w, e.a);
+  w.operation(" = ");
+  const integer two_a = e.a + e.a;
+  const exact::root x0 =
+      exact::lowest_terms(-e.b, integer::zero(), integer::of(1), two_a, false);
+  if (!(x0.s == two_a)) {
+    w.mark(kind::fraction_begin);
+    w.number(-e.b);
+    w.mark(kind::fraction_bar);
+    write_factor(w, two_a, kind::open_group);
+    w.mark(kind::fraction_end);
+    w.operation(" = ");
+  }
+  w.root(x0, false);
+  w.end_line();
+}
+
+// "sqrt(delta) = sqrt(68) = sqrt(4*17) = 2*sqrt(17)", delta = f^2 * r;
+// for a negative one, "delta = -3 = 3i^2" first.
+[[gnu::noinline]] void write_root_of_delta(const writer &w,
+                                           const integer &delta,
+                                           root_of_delta &d, bool imaginary) {
+  const integer n = magnitude(delta);
+  exact::take_out_squares(n, d.f, d.r);
+  if (imaginary) {
+    w.name("delta");
+    w.operation(" = ");
+    w.number(delta);
+    w.operation(" = ");
+    w.number(n);
+    w.name("i");
+    w.squared();
+    w.end_line();
+  }
+  w.mark(kind::root_begin);
+  w.name("delta");
+  w.mark(kind::root_end);
+  w.operation(" = ");
+  write_square_root(w, n, d.f, d.r, imaginary);
+  w.end_line();
+}
+
+// "delta < 0", of the sign of delta's relation to 0, and what it says.
+void write_sign_of_delta(const writer &w, const char *relation,
+                         const char *so) {
+  w.name("delta");
+  w.operation(relation);
+  w.number("0");
+  w.words(so);
+  w.end_line();
+}
+
+// delta, what its sign says, its root and the formulas.
+[[gnu::noinline]] void write_by_delta(const writer &w, const scaled_equation &e,
+                                      bool complex) {
+  const integer delta = write_delta(w, e);
+  if (delta.is_zero()) {
+    write_sign_of_delta(w, " = ",
+                        ", wiec rownanie ma jedno rozwiazanie (pierwiastek "
+                        "podwojny).");
+    write_double_root(w, e);
+    return;
+  }
+  const bool imaginary = delta.negative;
+  if (imaginary)
+    write_sign_of_delta(w, " < ",
+                        ", wiec rownanie nie ma rozwiazan rzeczywistych.");
+  else
+    write_sign_of_delta(w, " > ", ", wiec rownanie ma dwa rozwiazania.");
+  if (imaginary && !complex)
+    return;
+  root_of_delta d;
+  write_root_of_delta(w, delta, d, imaginary);
+  write_root_formula(w, e, d, -1, imaginary);
+  write_root_formula(w, e, d, 1, imaginary);
+}
+
+// Everything before the answer: the equation, scaled where it must be,
+// its coefficients, and the method its form calls for; whether it was
+// scaled.
+[[gnu::noinline]] bool
+write_working(const writer &w,
+              const solved_equation<rational, exact::root> &run, bool complex) {
+  const scaled_equation e = scale(w, run);
+  const char *const names[] = {"a", "b", "c"};
+  const integer *const values[] = {&e.a, &e.b, &e.c};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0)
+      w.operation(", ");
+    w.name(names[i]);
+    w.operation(" = ");
+    w.number(*values[i]);
+  }
+  w.end_line();
+  w.end_line();
+  if (e.c.is_zero() && !e.b.is_zero())
+    write_factored(w, e);
+  else if (e.b.is_zero())
+    write_square_alone(w, e, complex);
+  else
+    write_by_delta(w, e, complex);
+  return e.scaled;
+}
+
+// The answer, as --exact writes it, after a blank line, and one after it.
+[[gnu::noinline]] void
+write_answer(const writer &w,
+             const solved_equation<rational, exact::root> &run) {
+  w.end_line();
+  w.words("Odpowiedz: ");
+  const bool imaginary = run.found == roots::complex_pair;
+  switch (run.found) {
+  case roots::two:
+  case roots::complex_pair:
+    w.name("x1");
+    w.operation(" = ");
+    w.root(run.x1, imaginary);
+    w.operation(" v ");
+    w.name("x2");
+    w.operation(" = ");
+    w.root(run.x2, imaginary);
+    break;
+  case roots::one:
+    w.name("x");
+    w.operation(" = ");
+    w.root(run.x1, false);
+    break;
+  case roots::none:
+    w.words("brak rozwiazan");
+    break;
+  }
+  w.end_line();
+  w.end_line();
+}
+
+// x - root as a factor: "(x - 2)", "(x + 1/3)", "(x - (1 - sqrt(2)))",
+// "(x - (-1 - sqrt(17))/4)"; x alone for a root of 0.
+[[gnu::noinline]] void write_root_factor(const writer &w,
+                                         const exact::root &x) {
+  if (x.p.is_zero() && x.q.is_zero()) {
+    w.name("x");
+    return;
+  }
+  // A root of one term, negative: x + its magnitude.
+  const bool one_term = x.q.is_zero() || x.p.is_zero();
+  const bool negative = one_term && (x.q.is_zero() ? x.p : x.q).negative;
+  const bool sum = !one_term && x.s.is_one();
+  w.mark(kind::open_bracket);
+  w.name("x");
+  w.operation(negative ? " + " : " - ");
+  if (sum)
+    w.mark(kind::open_bracket);
+  const bool plain =
+      exact::write_exact_form(negative ? exact::root{-x.p, -x.q, x.r, x.s} : x,
+                              false, w.form.exponent_digits, w.sink());
+  w.into.add_term(plain ? kind::number : kind::exact_value);
+  if (sum)
+    w.mark(kind::close_bracket);
+  w.mark(kind::close_bracket);
+}
+
+// The coefficient before a bracket: none for 1, "-" for -1.
+void write_leading(const writer &w, const rational &a) {
+  if (a.denominator.is_one() && magnitude(a.numerator).is_one()) {
+    if (a.numerator.negative)
+      w.operation("-");
+    return;
+  }
+  const brackets b = brackets_of(a);
+  open(w, b);
+  w.value(a);
+  close(w, b);
+}
+
+// The parabola of the coefficients as typed: its vertex, its canonical
+// form and, where it has real roots, its product form, with the roots
+// that the answer found.
+[[gnu::noinline]] void
+write_parabola(const writer &w,
+               const solved_equation<rational, exact::root> &run, bool scaled) {
+  const rational a = lowest(run.a);
+  const exact::vertex_point v = exact::vertex(run.a, run.b, run.c);
+  w.words("Wierzcholek paraboli: ");
+  w.name("W");
+  w.operation(" = ");
+  w.mark(kind::open_bracket);
+  w.name("p");
+  w.operation(", ");
+  w.name("q");
+  w.mark(kind::close_bracket);
+  w.operation(", ");
+  w.name("p");
+  w.operation(" = ");
+  w.mark(kind::fraction_begin);
+  w.operation("-");
+  w.name("b");
+  write_twice(w, "2");
+  w.operation(" = ");
+  w.value(v.p);
+  w.operation(", ");
+  w.name("q");
+  w.operation(" = ");
+  w.mark(kind::fraction_begin);
+  w.operation("-");
+  if (scaled) {
+    w.mark(kind::open_bracket);
+    w.name("b");
+    w.squared();
+    w.operation(" - ");
+    w.number("4");
+    w.name("a");
+    w.name("c");
+    w.mark(kind::close_bracket);
+  } else {
+    w.name("delta");
+  }
+  write_twice(w, "4");
+  w.operation(" = ");
+  w.value(v.q);
+  w.end_line();
+  w.words("Postac kanoniczna: ");
+  w.name("y");
+  w.operation(" = ");
+  write_leading(w, a);
+  if (v.p.is_zero()) {
+    w.name("x");
+  } else {
+    w.mark(kind::open_bracket);
+    w.name("x");
+    w.operation(v.p.numerator.negative ? " + " : " - ");
+    w.value(magnitude(v.p.numerator), v.p.denominator);
+    w.mark(kind::close_bracket);
+  }
+  w.squared();
+  if (!v.q.is_zero())
+    write_term(w, v.q, unknown::none, false);
+  w.end_line();
+  w.words("Postac iloczynowa: ");
+  if (run.found != roots::two && run.found != roots::one) {
+    w.words("nie istnieje, bo ");
+    w.name("delta");
+    w.operation(" < ");
+    w.number("0");
+    w.end_line();
+    return;
+  }
+  w.name("y");
+  w.operation(" = ");
+  write_leading(w, a);
+  // A root of 0 first, as x: "2x(x + 2.5)".
+  const bool two = run.found == roots::two;
+  const bool zero_second = run.x2.p.is_zero() && run.x2.q.is_zero();
+  write_root_factor(w, two && zero_second ? run.x2 : run.x1);
+  if (two)
+    write_root_factor(w, zero_second ? run.x1 : run.x2);
+  else
+    w.squared();
+  w.end_line();
+}
+
+} // namespace
+
+void solution_of(const solved_equation<rational, exact::root> &run,
+                 bool complex, const number_form &form, document &into) {
+  into.clear();
+  const writer w{into, form};
+  const bool scaled = write_working(w, run, complex);
+  write_answer(w, run);
+  write_parabola(w, run, scaled);
+}
+
+} // namespace steps

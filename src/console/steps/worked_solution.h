@@ -1,0 +1,22 @@
+// worked_solution: --steps, the solution of an equation as Polish schools
+// write it, as a document: the equation, scaled to the least integer
+// coefficients, the method its form calls for (x taken out, x^2 alone, or
+// delta and the two formulas), every number exact, then the answer as
+// --exact writes it, and the parabola of the coefficients as typed: its
+// vertex, its canonical form and its product form.
+#pragma once
+
+#include "arithmetic/exact_numbers.h"
+#include "console/steps/solution_document.h"
+#include "number_text/number_writer.h"
+#include "solving/roots.h"
+
+namespace steps {
+
+// The solution of what a run found, into `into`, which it empties first;
+// `complex` where complex roots were asked for, `form` the form of the
+// answer's numbers.
+void solution_of(const solved_equation<exact::rational, exact::root> &run,
+                 bool complex, const number_form &form, document &into);
+
+} // namespace steps
