@@ -14,31 +14,37 @@ namespace picture {
 
 namespace {
 
-// The radical writer's output for a label: kept while it fits, only
+// A label's text from the radical writer: kept while it fits, only
 // counted beyond, so that a long exact form takes no room.
-struct label_sink {
+struct label_writing {
   static constexpr std::size_t capacity = exact::most_approximation_digits + 64;
-  static inline char bytes[capacity], beyond[capacity];
-  static inline std::size_t size = 0;
-  static inline bool past_the_end = false; // room() gave `beyond`
+  char bytes[capacity], beyond[capacity];
+  std::size_t size = 0;
+  bool past_the_end = false; // room() gave `beyond`
 
-  static void clear() { size = 0; }
-  static void text(const char *from, std::size_t count) {
-    if (size + count <= capacity)
-      std::memcpy(bytes + size, from, count);
-    size += count;
-  }
-  static void text(const char *line) { text(line, std::strlen(line)); }
-  static char *room(std::size_t count) {
-    past_the_end = size + count > capacity;
-    return past_the_end ? beyond : bytes + size;
-  }
-  static void end_at(const char *end) {
-    size = past_the_end ? size + static_cast<std::size_t>(end - beyond)
-                        : static_cast<std::size_t>(end - bytes);
-  }
-  static picture::text written() {
+  picture::text written() const {
     return picture::text().add(bytes, size < capacity ? size : capacity);
+  }
+};
+
+// The radical writer's sink into one.
+struct label_sink {
+  label_writing &into;
+
+  void text(const char *from, std::size_t count) const {
+    if (into.size + count <= label_writing::capacity)
+      std::memcpy(into.bytes + into.size, from, count);
+    into.size += count;
+  }
+  void text(const char *line) const { text(line, std::strlen(line)); }
+  char *room(std::size_t count) const {
+    into.past_the_end = into.size + count > label_writing::capacity;
+    return into.past_the_end ? into.beyond : into.bytes + into.size;
+  }
+  void end_at(const char *end) const {
+    into.size = into.past_the_end
+                    ? into.size + static_cast<std::size_t>(end - into.beyond)
+                    : static_cast<std::size_t>(end - into.bytes);
   }
 };
 
@@ -129,37 +135,37 @@ scene format_scene(const solved_equation<Float> &run, const number_form &form) {
 
 // The approximation of (p + q*sqrt(r))/s, as long as a label allows.
 text approximation_text(const exact::root &x, const number_form &form) {
-  label_sink::clear();
-  exact::write_approximation<label_sink>(x.p, x.q, x.r, x.s, form.digits,
-                                         form.exponent_digits);
-  if (label_sink::size > longest_value) {
-    label_sink::clear();
-    exact::write_approximation<label_sink>(x.p, x.q, x.r, x.s, 6,
-                                           form.exponent_digits);
-  }
-  return label_sink::written();
+  label_writing label;
+  exact::write_approximation(x.p, x.q, x.r, x.s, form.digits,
+                             form.exponent_digits, label_sink{label});
+  if (label.size <= longest_value)
+    return label.written();
+  label.size = 0;
+  exact::write_approximation(x.p, x.q, x.r, x.s, 6, form.exponent_digits,
+                             label_sink{label});
+  return label.written();
 }
 
 // An exact root's text in a label: its exact form, after which its
 // approximation stands where one is needed; the approximation alone
 // where the exact form is long.
 text exact_text(const exact::root &x, const number_form &form) {
-  label_sink::clear();
-  const bool whole =
-      exact::write_exact_form<label_sink>(x, false, form.exponent_digits);
-  if (label_sink::size > longest_value)
+  label_writing label;
+  const bool whole = exact::write_exact_form(x, false, form.exponent_digits,
+                                             label_sink{label});
+  if (label.size > longest_value)
     return approximation_text(x, form);
-  const text exact_form = label_sink::written();
+  const text exact_form = label.written();
   return whole ? exact_form : exact_form + " ~ " + approximation_text(x, form);
 }
 
 // A fraction's: its exact form, or its approximation where that is long.
 text exact_text(const exact::rational &x, const number_form &form) {
-  label_sink::clear();
-  exact::write_rational<label_sink>(x.numerator, x.denominator,
-                                    form.exponent_digits);
-  if (label_sink::size <= longest_value)
-    return label_sink::written();
+  label_writing label;
+  exact::write_rational(x.numerator, x.denominator, form.exponent_digits,
+                        label_sink{label});
+  if (label.size <= longest_value)
+    return label.written();
   return approximation_text({x.numerator, exact::integer::zero(),
                              exact::integer::zero(), x.denominator},
                             form);
