@@ -52,8 +52,8 @@ run_result run(const std::vector<std::string> &arguments,
   for (const std::string &argument : arguments)
     argv.push_back(const_cast<char *>(argument.c_str()));
   argv.push_back(nullptr);
-  const int status = run_program(static_cast<int>(argv.size() - 1),
-                                 argv.data(), in, out, out);
+  const int status =
+      run_program(static_cast<int>(argv.size() - 1), argv.data(), in, out, out);
   run_result result{status, contents(out)};
   close(in);
   close(out);
