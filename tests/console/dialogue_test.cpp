@@ -120,7 +120,15 @@ const std::string help =
     "                (112 albo 767: kazda liczba dokladnie)\n"
     "  --shortest    najmniej cyfr, ktore wczytane daja z powrotem te sama\n"
     "                liczbe\n"
-    "  --hex         zapis szesnastkowy, jak %a w C (0x1.8p+1)\n";
+    "  --hex         zapis szesnastkowy, jak %a w C (0x1.8p+1)\n"
+    "\n"
+    "Przyklady:\n"
+    "  quadratic 1 -5 6\n"
+    "  quadratic --complex 1 2 5\n"
+    "  quadratic --double --digits 15 1 0 -2\n"
+    "  quadratic --exact 1/2 -1 -1\n"
+    "  quadratic --steps 1 -5 6\n"
+    "  quadratic --plot 1 -2 -3\n";
 
 // The same run with these options before the others.
 Dialogue with(std::vector<std::string> options, Dialogue dialogue) {
@@ -230,7 +238,12 @@ const std::vector<Dialogue> dialogues = {
     unreadable("exponent_without_digits", "1e\n", 'a', not_a_number),
     unreadable("exponent_without_digits_at_end_of_input", "1 2 1e+", 'c',
                not_a_number),
-    unreadable("decimal_comma", "2,5\n", 'b', not_a_number),
+    {"decimal_comma",
+     "2,5\n",
+     asked_up_to('b'),
+     not_a_number('b') + "uzyj kropki: 2.5\n",
+     1,
+     {}},
     unreadable("inf", "inf\n", 'a', not_a_number),
     unreadable("nul_byte", std::string("1\n\0\n", 4), 'b', not_a_number),
     unreadable("a_beyond_range", "1e39\n", 'a', out_of_range),
@@ -295,7 +308,7 @@ const std::vector<Dialogue> dialogues = {
                  "", 0),
     command_line("unknown_option", {"--acurate"}, "",
                  "blad: nieznany argument \"--acurate\" (zobacz: quadratic "
-                 "--help)\n",
+                 "--help)\nczy chodzilo o --accurate?\n",
                  2),
     command_line("lone_dash", {"-"}, "",
                  "blad: nieznany argument \"-\" (zobacz: quadratic --help)\n",

@@ -175,14 +175,33 @@ std::string check_run(const std::string &input, bool accurate) {
     return outcome.out.substr(opening.size(), 6);
   }
   EXPECT_EQ(outcome.exit_status, 1);
-  // The error names the coefficient whose prompt was the last output.
+  // The error names the coefficient whose prompt was the last output; a
+  // text that is no number may get a hint after it, for a decimal comma
+  // the number with a full stop.
+  const std::size_t line_end = outcome.err.find('\n');
+  const std::string hint = line_end == std::string::npos
+                               ? std::string()
+                               : outcome.err.substr(line_end + 1);
+  const std::string comma_hint = "uzyj kropki: ";
+  const bool is_comma_hint =
+      hint.size() > comma_hint.size() + 1 &&
+      hint.compare(0, comma_hint.size(), comma_hint) == 0 &&
+      hint.back() == '\n' &&
+      hint.find_first_of(", \t\n\v\f\r", comma_hint.size()) ==
+          hint.size() - 1 &&
+      hint.find('.', comma_hint.size()) != std::string::npos;
+  const bool is_hint = hint.empty() || is_comma_hint ||
+                       hint == "ulamki tylko z --exact albo --steps\n";
+  const std::string error =
+      outcome.err.substr(0, outcome.err.size() - hint.size());
   for (char coefficient : {'a', 'b', 'c'})
     if (outcome.out == asked_up_to(coefficient))
-      for (const std::string &error :
+      for (const std::string &known :
            {missing(coefficient), not_a_number(coefficient),
             out_of_range(coefficient)})
-        if (outcome.err == error)
-          return error;
+        if (error == known && is_hint &&
+            (hint.empty() || known == not_a_number(coefficient)))
+          return known;
   ADD_FAILURE() << "exit status " << outcome.exit_status << ", signal "
                 << outcome.signal
                 << "\nstandard output: " << printable(outcome.out)

@@ -8,6 +8,7 @@
 #include "console/io/batch_input.h"
 #include "console/io/command_line.h"
 #include "console/io/output.h"
+#include "console/io/slips.h"
 #include "console/io/standard_input.h"
 #include "console/io/whole_file.h"
 #include "console/picture/console_picture.h"
@@ -18,6 +19,7 @@
 #include "number_text/number_reader.h"
 #include "solving/roots.h"
 
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -61,6 +63,10 @@ inline problem problem_with(reading outcome) {
   return {"", ""};
 }
 
+// Whether the run's coefficients may be fractions P/Q.
+template <class Number>
+inline constexpr bool takes_fractions = std::is_same_v<Number, exact::rational>;
+
 inline constexpr char read_error[] =
     "blad: nie mozna czytac ze standardowego wejscia";
 
@@ -78,6 +84,10 @@ template <class Number> bool read_coefficient(Number &coefficient, char name) {
   const problem p = problem_with(outcome);
   const char text_of_name[] = {name, '\0'};
   output::error_line("blad: ", p.before, text_of_name, p.after);
+  // Where the read stopped: in "1,5" typed for a, that is b's refusal.
+  if (outcome == reading::not_a_number)
+    slips::write_hint<grammar::decimal>(slips::word_at_stop(),
+                                        takes_fractions<Number>);
   return false;
 }
 
@@ -216,6 +226,11 @@ template <class Number> int solve_arguments(const command_line &options) {
       const problem p = problem_with(outcome);
       const char name[] = {"abc"[i], '\0'};
       output::error_line("blad: ", p.before, name, p.after);
+      if (outcome == reading::not_a_number) {
+        const char *const text = options.coefficients[i];
+        slips::write_hint<grammar::decimal_or_hexadecimal>(
+            {text, text + std::strlen(text)}, takes_fractions<Number>);
+      }
       return 1;
     }
   }
@@ -236,6 +251,9 @@ template <class Number> int solve_batch(const command_line &options) {
   // A batch draws no document; a solution or a picture takes a blank line
   // after it.
   const bool plot = options.plot, apart = options.steps || options.plot;
+  // A decimal comma's hint names the line's own number; the fraction's,
+  // the same words each time, is given once.
+  bool fraction_hinted = false;
   while (batch::read_line(coefficients, line_number, line)) {
     if (line.outcome == reading::error) {
       output::error_line(read_error);
@@ -253,6 +271,12 @@ template <class Number> int solve_batch(const command_line &options) {
       char digits[24];
       output::error_line("blad: wiersz ", integer_text(line_number, digits),
                          ": ", p.before, name, p.after);
+      if (line.outcome == reading::not_a_number &&
+          slips::write_hint<grammar::decimal_or_hexadecimal>(
+              slips::field_of_last_line(line.coefficient - 'a'),
+              takes_fractions<Number>,
+              !fraction_hinted) == slips::slip::fraction)
+        fraction_hinted = true;
       status = 1;
     }
     if (apart)

@@ -6,8 +6,10 @@
 #include "number_text/decimal_digits.h"
 #include "number_text/radical_writer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -83,6 +85,7 @@ constexpr option options[] = {
 };
 
 constexpr char see_help[] = " (zobacz: quadratic --help)";
+constexpr char unknown_argument[] = "blad: nieznany argument \"";
 
 // Exponents have at least three digits, or at least two when
 // PRINTF_EXPONENT_DIGITS starts with 0, 1 or 2.
@@ -124,6 +127,68 @@ const option *option_named(const char *argument, const char *&value) {
     }
   }
   return nullptr;
+}
+
+// The longest name of the table, for the rows of edits_to().
+constexpr std::size_t longest_name = [] {
+  std::size_t longest = 0;
+  for (const option &o : options)
+    longest = std::max(longest, std::char_traits<char>::length(o.name));
+  return longest;
+}();
+
+char lower(char byte) {
+  return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A'))
+                                    : byte;
+}
+
+// How many edits (a byte put in, left out or changed, two neighbours
+// swapped) make the `length` bytes typed into `name`, either case of a
+// letter alike. A row of the table for each byte typed, three kept.
+int edits_to(const char *typed, std::size_t length, const char *name) {
+  const std::size_t columns = std::strlen(name);
+  int rows[3][longest_name + 1];
+  for (std::size_t j = 0; j <= columns; ++j)
+    rows[0][j] = static_cast<int>(j);
+  for (std::size_t i = 1; i <= length; ++i) {
+    int *const row = rows[i % 3];
+    const int *const above = rows[(i - 1) % 3];
+    const int *const twice_above = rows[(i + 1) % 3]; // row i - 2
+    row[0] = static_cast<int>(i);
+    for (std::size_t j = 1; j <= columns; ++j) {
+      const bool same = lower(typed[i - 1]) == lower(name[j - 1]);
+      row[j] = std::min(
+          {above[j] + 1, row[j - 1] + 1, above[j - 1] + (same ? 0 : 1)});
+      if (i > 1 && j > 1 && lower(typed[i - 1]) == lower(name[j - 2]) &&
+          lower(typed[i - 2]) == lower(name[j - 1]))
+        row[j] = std::min(row[j], twice_above[j - 2] + 1);
+    }
+  }
+  return rows[length % 3][columns];
+}
+
+// The option an unknown argument was likely meant to be: the one within
+// two edits of it (one for a name of three letters), when no other is
+// that near; else null. Of an option that takes a value, the "=" and
+// what follows are left out.
+const option *meant_option(const char *argument) {
+  const char *const equals = std::strchr(argument, '=');
+  const option *near = nullptr;
+  for (const option &o : options) {
+    const std::size_t length =
+        equals != nullptr && (o.what == sets::digits || o.what == sets::file)
+            ? static_cast<std::size_t>(equals - argument)
+            : std::strlen(argument);
+    const std::size_t name_length = std::strlen(o.name);
+    const std::size_t most = name_length - 2 >= 4 ? 2 : 1;
+    if (length > name_length + most || length + most < name_length ||
+        edits_to(argument, length, o.name) > static_cast<int>(most))
+      continue;
+    if (near != nullptr)
+      return nullptr;
+    near = &o;
+  }
+  return near;
 }
 
 } // namespace
@@ -187,7 +252,7 @@ command_line read_command_line(int argc, char **argv) {
         (named->what == sets::digits || named->what == sets::file))
       value = i + 1 < argc ? argv[++i] : nullptr;
     if (named == nullptr || named->what == sets::alone) {
-      refuse("blad: nieznany argument \"", argument, "\"");
+      refuse(unknown_argument, argument, "\"");
     } else if (named->what == sets::flag) {
       bool &flag = options.*(named->flag);
       if (flag)
@@ -257,6 +322,10 @@ command_line read_command_line(int argc, char **argv) {
 void write_command_line_error(const command_line &options) {
   output::error_line(options.error[0], options.error[1], options.error[2],
                      options.error[3], options.error[4], see_help);
+  // A slip of the fingers: the name that was likely meant.
+  if (options.error[0] == unknown_argument)
+    if (const option *meant = meant_option(options.error[1]))
+      output::error_line("czy chodzilo o ", meant->name, "?");
 }
 
 void write_help() {
@@ -291,4 +360,12 @@ void write_help() {
       line = end;
     }
   }
+  output::text("\n"
+               "Przyklady:\n"
+               "  quadratic 1 -5 6\n"
+               "  quadratic --complex 1 2 5\n"
+               "  quadratic --double --digits 15 1 0 -2\n"
+               "  quadratic --exact 1/2 -1 -1\n"
+               "  quadratic --steps 1 -5 6\n"
+               "  quadratic --plot 1 -2 -3\n");
 }

@@ -21,12 +21,16 @@ struct standard_input {
   static inline std::size_t next = 0, end = 0;
   static inline bool at_end = false, read_failed = false;
   static inline int fd = 0;
+  // The last byte of the buffer read before, or a newline before the
+  // first: whether the buffer begins a word, or a line.
+  static inline char byte_before = '\n';
 
   // A run starts with nothing read from `from`.
   static void start(int from) {
     next = end = 0;
     at_end = read_failed = false;
     fd = from;
+    byte_before = '\n';
   }
 
   // The byte that comes next, left in place. Before the program waits for
@@ -39,14 +43,21 @@ struct standard_input {
         count = read(fd, buffer, sizeof buffer);
       read_failed = count < 0;
       at_end = count == 0;
-      next = 0;
-      end = count > 0 ? static_cast<std::size_t>(count) : 0;
+      // At the end the bytes read last stay, for a refused coefficient's
+      // hint to look back at.
+      if (count > 0) {
+        if (end > 0)
+          byte_before = buffer[end - 1];
+        next = 0;
+        end = static_cast<std::size_t>(count);
+      }
     }
     return next < end ? static_cast<unsigned char>(buffer[next]) : no_byte;
   }
   static void advance(std::size_t count = 1) { next += count; }
   // The bytes from the next one on that are at hand without a read.
   static const char *here() { return buffer + next; }
+  static const char *first() { return buffer; }
   static std::size_t at_hand() { return end - next; }
   static bool failed() { return read_failed; }
 };
