@@ -219,6 +219,8 @@ command_line read_command_line(int argc, char **argv) {
   };
   // --help and --version stand alone.
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+    if (!is_option(argv[i]))
+      continue;
     const char *value;
     const option *named = option_named(argv[i], value);
     if (named == nullptr || named->what != sets::alone || value != nullptr)
