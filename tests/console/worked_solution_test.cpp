@@ -100,6 +100,7 @@ const std::vector<Transcript> transcripts = {
      "Odpowiedz: x1 = (-1 - sqrt(17))/4 ~ -1.28078 v x2 = (-1 + sqrt(17))/4 "
      "~ 0.780776\n"
      "\n"
+     "Dla funkcji y = 4x^2 + 2x - 4: a = 4, b = 2, c = -4\n"
      "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -0.25, q = "
      "-(b^2 - 4ac)/(4a) = -4.25\n"
      "Postac kanoniczna: y = 4(x + 0.25)^2 - 4.25\n"
@@ -195,7 +196,8 @@ const std::vector<Transcript> transcripts = {
      "\n"
      "Odpowiedz: x1 = -sqrt(10)/2 ~ -1.58114 v x2 = sqrt(10)/2 ~ 1.58114\n"
      "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 0, q = -delta/(4a) = "
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 0, q = -(b^2 - 4ac)/(4a) "
+     "= "
      "-5\n"
      "Postac kanoniczna: y = 2x^2 - 5\n"
      "Postac iloczynowa: y = 2(x + sqrt(10)/2)(x - sqrt(10)/2)\n"},
@@ -212,7 +214,8 @@ const std::vector<Transcript> transcripts = {
      "\n"
      "Odpowiedz: brak rozwiazan\n"
      "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 0, q = -delta/(4a) = "
+     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 0, q = -(b^2 - 4ac)/(4a) "
+     "= "
      "5\n"
      "Postac kanoniczna: y = 2x^2 + 5\n"
      "Postac iloczynowa: nie istnieje, bo delta < 0\n"},
@@ -229,7 +232,7 @@ const std::vector<Transcript> transcripts = {
      "Odpowiedz: x1 = -2.5 v x2 = 0\n"
      "\n"
      "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -1.25, q = "
-     "-delta/(4a) = -3.125\n"
+     "-(b^2 - 4ac)/(4a) = -3.125\n"
      "Postac kanoniczna: y = 2(x + 1.25)^2 - 3.125\n"
      "Postac iloczynowa: y = 2x(x + 2.5)\n"},
     {"fractions_scaled",
@@ -239,6 +242,7 @@ const std::vector<Transcript> transcripts = {
      "(1/3)x^2 - x + 2/3 = 0 | *3\n"
      "x^2 - 3x + 2 = 0\n" +
          working_of_two_roots +
+         "Dla funkcji y = (1/3)x^2 - x + 2/3: a = 1/3, b = -1, c = 2/3\n"
          "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = "
          "-(b^2 - 4ac)/(4a) = -1/12\n"
          "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 1/12\n"
@@ -258,6 +262,7 @@ const std::vector<Transcript> transcripts = {
      "\n"
      "Odpowiedz: x1 = 0 v x2 = 3\n"
      "\n"
+     "Dla funkcji y = (1/3)x^2 - x: a = 1/3, b = -1, c = 0\n"
      "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = "
      "-(b^2 - 4ac)/(4a) = -0.75\n"
      "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 0.75\n"

@@ -2,16 +2,19 @@
 // every equality in it exactly, with an evaluator of its own: numbers are
 // sums of rational multiples of sqrt(n) and i*sqrt(n) (GMP's rationals),
 // expressions polynomials in x over them. Each chain A = B = C must hold,
-// each equation must be the equation's own (or, for the alternatives of
-// "v", their product), each value after " ~ " the exact one rounded once,
-// the answer line the given one, and the parabola's forms the coefficients
-// as typed. For the test of --steps and its fuzz target: the first thing
-// that does not hold is kept in `failure`.
+// a formula in letters (a, b, c, delta) giving with the values written
+// last above it each value after it, each equation must be the
+// equation's own (or, for the alternatives of "v", their product), each
+// value after " ~ " the exact one rounded once, the answer line the
+// given one, and the parabola's forms the coefficients as typed. For the
+// test of --steps and its fuzz target: the first thing that does not
+// hold is kept in `failure`.
 #pragma once
 
 #include <gmpxx.h>
 
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -186,12 +189,18 @@ inline Value constant_value(const Polynomial &p) {
   return p.empty() ? Value{} : p[0];
 }
 
+// The letters of the formulas, a, b, c and delta, each with the value
+// written last above; a letter not there has none yet.
+using Names = std::map<std::string, Value>;
+
 // Reads the program's notation: numbers (decimals with an exponent too),
-// + - * / ^2, brackets, sqrt(...), i and x, a product also without "*"
-// ("2x", "3i^2", "(1/3)(x - 1)"). Fails the test on anything else.
+// + - * / ^2, brackets, sqrt(...), i and x, the letters of `names`, a
+// product also without "*" ("2x", "3i^2", "(1/3)(x - 1)", "4ac"). Fails
+// the test on anything else.
 class Reader {
 public:
-  explicit Reader(std::string text) : text_(std::move(text)) {}
+  explicit Reader(std::string text, const Names *names = nullptr)
+      : text_(std::move(text)), names_(names) {}
 
   Polynomial whole() {
     Polynomial p = sum();
@@ -204,6 +213,7 @@ public:
 
 private:
   std::string text_;
+  const Names *names_;
   std::size_t at_ = 0;
   bool failed_ = false;
 
@@ -258,7 +268,8 @@ private:
         }
         const mpq_class d = rational_part(constant_value(divisor));
         p = p * constant(rational(1 / d));
-      } else if (next == 'x' || next == 'i' || next == '(' || next == 's') {
+      } else if (next == 'x' || next == 'i' || next == '(' || next == 's' ||
+                 next == 'a' || next == 'b' || next == 'c' || next == 'd') {
         p = p * power();
       } else {
         return p;
@@ -291,6 +302,14 @@ private:
         fail("no closing bracket");
       return p;
     }
+    for (const char *letter : {"delta", "a", "b", "c"})
+      if (take(letter)) {
+        if (!names_ || names_->count(letter) == 0) {
+          fail(std::string("a letter without a value above: ") + letter);
+          return {};
+        }
+        return constant(names_->at(letter));
+      }
     if (take("x"))
       return {Value{}, rational(1)};
     if (take("i"))
@@ -343,7 +362,9 @@ private:
   }
 };
 
-inline Polynomial read(const std::string &text) { return Reader(text).whole(); }
+inline Polynomial read(const std::string &text, const Names *names = nullptr) {
+  return Reader(text, names).whole();
+}
 
 inline bool equal(const Polynomial &x, const Polynomial &y) {
   return trimmed(x - y).empty();
@@ -374,6 +395,16 @@ inline std::vector<std::string> split(const std::string &text,
     parts.push_back(text.substr(from, at - from));
   parts.push_back(text.substr(from));
   return parts;
+}
+
+// "F = V1 = V2 ...", F a formula in letters: each V the value of F with
+// the values written above.
+inline void expect_formula(const std::vector<std::string> &sides,
+                           const Names &names, const std::string &line) {
+  const Polynomial formula = read(sides[0], &names);
+  for (std::size_t k = 1; k < sides.size(); ++k)
+    expect(equal(read(split(sides[k], " ~ ")[0]), formula),
+           "a formula whose values do not give it: " + line);
 }
 
 inline bool starts_with(const std::string &text, const std::string &start) {
@@ -457,6 +488,7 @@ inline void check_solution(const std::vector<std::string> &lines,
   mpz_class A, B, C;
   Value delta;
   bool delta_known = false, answered = false;
+  Names names; // the letters' values written last above
   // After an operation ("| *3", "| :2") the next equation is exactly the
   // one it gives.
   bool after_operation = false;
@@ -492,12 +524,26 @@ inline void check_solution(const std::vector<std::string> &lines,
       expect(common == 1, line);
       solved = trimmed({rational(C), rational(B), rational(A)});
       expect(multiple_of(solved, typed, true), line);
+      names = {{"a", rational(A)}, {"b", rational(B)}, {"c", rational(C)}};
+    } else if (starts_with(line, "Dla funkcji y = ")) {
+      // The function that the formulas below are about, and its a, b, c.
+      const std::vector<std::string> parts = split(line.substr(16), ": ");
+      expect(parts.size() == 2, line);
+      expect(equal(read(parts[0]), typed), line);
+      names.clear(); // delta too, which was of another function
+      for (const std::string &part : split(parts.back(), ", ")) {
+        const std::string letter = part.substr(0, 1);
+        names[letter] = constant_value(read(part.substr(4)));
+      }
+      expect(equal(typed, trimmed({names["c"], names["b"], names["a"]})), line);
     } else if (starts_with(line, "delta = b^2 - 4ac = ")) {
       const std::vector<std::string> sides = split(line.substr(20), " = ");
       delta = rational(mpq_class(B * B - 4 * A * C));
       delta_known = true;
       for (const std::string &side : sides)
         expect(equal(read(side), constant(delta)), line);
+      expect_formula(split(line.substr(8), " = "), names, line);
+      names["delta"] = delta;
     } else if (starts_with(line, "delta > 0") ||
                starts_with(line, "delta = 0") ||
                starts_with(line, "delta < 0")) {
@@ -507,6 +553,7 @@ inline void check_solution(const std::vector<std::string> &lines,
     } else if (starts_with(line, "delta = ")) { // delta = D = Ni^2
       for (const std::string &side : split(line.substr(8), " = "))
         expect(equal(read(side), constant(delta)), line);
+      expect_formula(split(line, " = "), names, line);
     } else if (starts_with(line, "sqrt(delta) = ")) {
       const std::vector<std::string> sides = split(line.substr(14), " = ");
       for (const std::string &side : sides) {
@@ -514,6 +561,7 @@ inline void check_solution(const std::vector<std::string> &lines,
         expect(equal(constant(v * v), constant(delta)), line);
         expect(equal(read(side), read(sides[0])), line);
       }
+      expect_formula(split(line, " = "), names, line);
     } else if (starts_with(line, "x1 = (-b - sqrt(delta))/(2a) = ") ||
                starts_with(line, "x2 = (-b + sqrt(delta))/(2a) = ")) {
       const int s = line[1] == '1' ? -1 : 1;
@@ -525,12 +573,14 @@ inline void check_solution(const std::vector<std::string> &lines,
         const Value v = value_with_approximation(side, digits, line);
         expect(equal(constant(v), constant(exact)), line);
       }
+      expect_formula(split(line.substr(5), " = "), names, line);
     } else if (starts_with(line, "x0 = -b/(2a) = ")) {
       const Value exact = rational(mpq_class(-B) / (2 * mpq_class(A)));
       for (const std::string &side : split(line.substr(15), " = "))
         expect(equal(constant(value_with_approximation(side, digits, line)),
                      constant(exact)),
                line);
+      expect_formula(split(line.substr(5), " = "), names, line);
     } else if (starts_with(line, "Kwadrat liczby rzeczywistej")) {
       expect(sgn(-C * A) < 0, line);
     } else if (starts_with(line, "Odpowiedz: ")) {
@@ -546,6 +596,8 @@ inline void check_solution(const std::vector<std::string> &lines,
       const mpq_class q = rational_part(constant_value(read(qs.back())));
       expect(p == -tb / (2 * ta), line);
       expect(q == ta * p * p + tb * p + tc, line); // W on the parabola
+      expect_formula({ps.begin() + 2, ps.end()}, names, line);
+      expect_formula({qs.begin(), qs.end()}, names, line);
     } else if (starts_with(line, "Postac kanoniczna: y = ")) {
       expect(equal(read(line.substr(23)), typed), line);
     } else if (starts_with(line, "Postac iloczynowa: ")) {

@@ -576,31 +576,42 @@ void write_sign_of_delta(const writer &w, const char *relation,
   write_root_formula(w, e, d, 1, imaginary);
 }
 
-// Everything before the answer: the equation, scaled where it must be,
-// its coefficients, and the method its form calls for; whether it was
-// scaled.
-[[gnu::noinline]] bool
-write_working(const writer &w,
-              const solved_equation<rational, exact::root> &run, bool complex) {
-  const scaled_equation e = scale(w, run);
+// "a = 1, b = -2, c = -8"
+void write_coefficients(const writer &w, const rational (&values)[3]) {
   const char *const names[] = {"a", "b", "c"};
-  const integer *const values[] = {&e.a, &e.b, &e.c};
   for (int i = 0; i < 3; ++i) {
     if (i > 0)
       w.operation(", ");
     w.name(names[i]);
     w.operation(" = ");
-    w.number(*values[i]);
+    w.value(values[i]);
   }
+}
+
+// What the working did that the parabola's part goes by: whether the
+// equation was scaled, and whether delta was computed.
+struct working_done {
+  bool scaled, by_delta;
+};
+
+// Everything before the answer: the equation, scaled where it must be,
+// its coefficients, and the method its form calls for.
+[[gnu::noinline]] working_done
+write_working(const writer &w,
+              const solved_equation<rational, exact::root> &run, bool complex) {
+  const scaled_equation e = scale(w, run);
+  const rational values[] = {whole(e.a), whole(e.b), whole(e.c)};
+  write_coefficients(w, values);
   w.end_line();
   w.end_line();
+  const bool by_delta = !e.c.is_zero() && !e.b.is_zero();
   if (e.c.is_zero() && !e.b.is_zero())
     write_factored(w, e);
   else if (e.b.is_zero())
     write_square_alone(w, e, complex);
   else
     write_by_delta(w, e, complex);
-  return e.scaled;
+  return {e.scaled, by_delta};
 }
 
 // The answer, as --exact writes it, after a blank line, and one after it.
@@ -673,14 +684,30 @@ void write_leading(const writer &w, const rational &a) {
   close(w, b);
 }
 
-// The parabola of the coefficients as typed: its vertex, its canonical
-// form and, where it has real roots, its product form, with the roots
-// that the answer found.
+// The parabola of the coefficients as typed: where the equation was
+// scaled, the function it is about and its a, b and c, so that the
+// formulas go by them; its vertex, its canonical form and, where it has
+// real roots, its product form, with the roots that the answer found.
 [[gnu::noinline]] void
 write_parabola(const writer &w,
-               const solved_equation<rational, exact::root> &run, bool scaled) {
+               const solved_equation<rational, exact::root> &run,
+               working_done done) {
   const rational a = lowest(run.a);
   const exact::vertex_point v = exact::vertex(run.a, run.b, run.c);
+  if (done.scaled) {
+    const rational typed[] = {a, lowest(run.b), lowest(run.c)};
+    w.words("Dla funkcji ");
+    w.name("y");
+    w.operation(" = ");
+    write_term(w, typed[0], unknown::square, true);
+    if (!typed[1].is_zero())
+      write_term(w, typed[1], unknown::x, false);
+    if (!typed[2].is_zero())
+      write_term(w, typed[2], unknown::none, false);
+    w.operation(": ");
+    write_coefficients(w, typed);
+    w.end_line();
+  }
   w.words("Wierzcholek paraboli: ");
   w.name("W");
   w.operation(" = ");
@@ -703,7 +730,8 @@ write_parabola(const writer &w,
   w.operation(" = ");
   w.mark(kind::fraction_begin);
   w.operation("-");
-  if (scaled) {
+  // delta only where it was computed, of this function.
+  if (!done.by_delta || done.scaled) {
     w.mark(kind::open_bracket);
     w.name("b");
     w.squared();
@@ -765,9 +793,9 @@ void solution_of(const solved_equation<rational, exact::root> &run,
                  bool complex, const number_form &form, document &into) {
   into.clear();
   const writer w{into, form};
-  const bool scaled = write_working(w, run, complex);
+  const working_done done = write_working(w, run, complex);
   write_answer(w, run);
-  write_parabola(w, run, scaled);
+  write_parabola(w, run, done);
 }
 
 } // namespace steps
