@@ -489,6 +489,10 @@ inline void check_solution(const std::vector<std::string> &lines,
   Value delta;
   bool delta_known = false, answered = false;
   Names names; // the letters' values written last above
+  // The vertex: named, then p and q found, then written as a point.
+  bool vertex_named = false, p_known = false, q_known = false,
+       vertex_point = false;
+  mpq_class vertex_p, vertex_q;
   // After an operation ("| *3", "| :2") the next equation is exactly the
   // one it gives.
   bool after_operation = false;
@@ -586,18 +590,59 @@ inline void check_solution(const std::vector<std::string> &lines,
     } else if (starts_with(line, "Odpowiedz: ")) {
       expect(line.substr(11) == answer, line + " against " + answer);
       answered = true;
-    } else if (starts_with(line, "Wierzcholek paraboli: W = (p, q), p = ")) {
-      const std::vector<std::string> halves = split(line, ", q = ");
-      if (halves.size() != 2)
+    } else if (line == "Wierzcholek paraboli: W = (p, q)") {
+      vertex_named = true;
+    } else if (starts_with(line, "p = ") || starts_with(line, "q = ")) {
+      // "p = -b/(2a) = ...", "q = -delta/(4a) = ..." or "q = f(p) = f(P)
+      // = ...", the formula's values those above it; the vertex's.
+      expect(vertex_named, line);
+      std::vector<std::string> sides = split(line, " = ");
+      const bool is_p = line[0] == 'p';
+      if (sides.size() < 3)
         return expect(false, line);
-      const std::vector<std::string> ps = split(halves[0], " = ");
-      const std::vector<std::string> qs = split(halves[1], " = ");
-      const mpq_class p = rational_part(constant_value(read(ps.back())));
-      const mpq_class q = rational_part(constant_value(read(qs.back())));
-      expect(p == -tb / (2 * ta), line);
-      expect(q == ta * p * p + tb * p + tc, line); // W on the parabola
-      expect_formula({ps.begin() + 2, ps.end()}, names, line);
-      expect_formula({qs.begin(), qs.end()}, names, line);
+      const mpq_class value = rational_part(constant_value(read(sides.back())));
+      if (is_p) {
+        expect(sides[1] == "-b/(2a)", line);
+        expect(value == -tb / (2 * ta), line);
+        vertex_p = value;
+        p_known = true;
+      } else {
+        expect(p_known, line);
+        expect(value == ta * vertex_p * vertex_p + tb * vertex_p + tc, line);
+        q_known = true;
+        vertex_q = value;
+        if (sides[1] == "f(p)") {
+          // f(P), P the p above, then values of a*P^2 + b*P + c
+          expect(sides.size() > 3 && starts_with(sides[2], "f(") &&
+                     sides[2].back() == ')',
+                 line);
+          const mpq_class at = rational_part(
+              constant_value(read(sides[2].substr(2, sides[2].size() - 3))));
+          expect(at == vertex_p, line);
+          const Value P = rational(at);
+          const Value f = names["a"] * P * P + names["b"] * P + names["c"];
+          for (std::size_t k = 3; k < sides.size(); ++k)
+            expect(equal(read(sides[k]), constant(f)), line);
+        } else {
+          expect(sides[1] == "-delta/(4a)", line);
+        }
+      }
+      expect_formula(
+          {sides.begin() + 1 + (sides[1] == "f(p)" ? 2 : 0), sides.end()},
+          names, line);
+    } else if (starts_with(line, "W = (")) {
+      // The vertex as the point of the p and q above.
+      expect(p_known && q_known && line.back() == ')', line);
+      const std::vector<std::string> coordinates =
+          split(line.substr(5, line.size() - 6), ", ");
+      expect(coordinates.size() == 2, line);
+      if (coordinates.size() == 2) {
+        expect(
+            rational_part(constant_value(read(coordinates[0]))) == vertex_p &&
+                rational_part(constant_value(read(coordinates[1]))) == vertex_q,
+            line);
+      }
+      vertex_point = true;
     } else if (starts_with(line, "Postac kanoniczna: y = ")) {
       expect(equal(read(line.substr(23)), typed), line);
     } else if (starts_with(line, "Postac iloczynowa: ")) {
@@ -631,6 +676,7 @@ inline void check_solution(const std::vector<std::string> &lines,
     }
   }
   expect(answered, "no answer line");
+  expect(vertex_point, "no vertex as a point");
 }
 
 } // namespace solution_reader

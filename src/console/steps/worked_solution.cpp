@@ -684,6 +684,123 @@ void write_leading(const writer &w, const rational &a) {
   close(w, b);
 }
 
+// A value as a factor of a product or under a power: a negative one, or
+// one with an exponent, in brackets; p/q in brackets that only a line of
+// text needs, or real ones where `raised`, as the power applies to all of
+// it.
+void write_factor_value(const writer &w, const rational &x,
+                        bool raised = false) {
+  brackets b = x.numerator.negative ? brackets::real : brackets_of(x);
+  if (raised && b == brackets::group)
+    b = brackets::real;
+  open(w, b);
+  w.value(x);
+  close(w, b);
+}
+
+// "N/(k*a)" of the values, as a fraction: N in brackets where it is p/q,
+// or, after a minus (`negated`), where it is negative.
+void write_values_over(const writer &w, const rational &numerator,
+                       const char *k, const rational &a, bool negated) {
+  w.mark(kind::fraction_begin);
+  brackets b = brackets_of(numerator) == brackets::group ? brackets::group
+                                                         : brackets::none;
+  if (negated && numerator.numerator.negative)
+    b = brackets::real;
+  open(w, b);
+  w.value(numerator);
+  close(w, b);
+  w.mark(kind::fraction_bar);
+  w.mark(kind::open_group);
+  w.number(k);
+  w.mark(kind::times);
+  write_factor_value(w, a);
+  w.mark(kind::close_group);
+  w.mark(kind::fraction_end);
+}
+
+// The vertex: "p = -b/(2a) = 5/(2*1) = 2.5", q by delta where delta of
+// this function was computed ("q = -delta/(4a) = -1/(4*1) = -0.25"),
+// otherwise as f(p) with the values put in, and W as the point.
+[[gnu::noinline]] void
+write_vertex(const writer &w, const solved_equation<rational, exact::root> &run,
+             bool delta_written, const exact::vertex_point &v) {
+  const rational a = lowest(run.a), b = lowest(run.b), c = lowest(run.c);
+  w.words("Wierzcholek paraboli: ");
+  w.name("W");
+  w.operation(" = ");
+  w.mark(kind::open_bracket);
+  w.name("p");
+  w.operation(", ");
+  w.name("q");
+  w.mark(kind::close_bracket);
+  w.end_line();
+  w.name("p");
+  w.operation(" = ");
+  w.mark(kind::fraction_begin);
+  w.operation("-");
+  w.name("b");
+  write_twice(w, "2");
+  w.operation(" = ");
+  write_values_over(w, {-b.numerator, b.denominator}, "2", a, false);
+  w.operation(" = ");
+  w.value(v.p);
+  w.end_line();
+  w.name("q");
+  w.operation(" = ");
+  if (delta_written) { // the coefficients are the integers of delta's line
+    w.operation("-");
+    w.mark(kind::fraction_begin);
+    w.name("delta");
+    write_twice(w, "4");
+    w.operation(" = ");
+    w.operation("-");
+    const integer delta =
+        b.numerator * b.numerator - integer::of(4) * a.numerator * c.numerator;
+    write_values_over(w, whole(delta), "4", a, true);
+  } else {
+    const rational &p = v.p;
+    for (const bool values : {false, true}) {
+      w.name("f");
+      w.mark(kind::open_bracket);
+      if (values)
+        w.value(p);
+      else
+        w.name("p");
+      w.mark(kind::close_bracket);
+      w.operation(" = ");
+    }
+    // a*p^2 + b*p + c, a coefficient of 1 left out
+    write_leading(w, a);
+    if (!(a.denominator.is_one() && magnitude(a.numerator).is_one()))
+      w.mark(kind::times);
+    write_factor_value(w, p, true);
+    w.squared();
+    if (!b.is_zero()) {
+      w.operation(b.numerator.negative ? " - " : " + ");
+      const rational m{magnitude(b.numerator), b.denominator};
+      if (!(m.denominator.is_one() && m.numerator.is_one())) {
+        write_factor_value(w, m);
+        w.mark(kind::times);
+      }
+      write_factor_value(w, p);
+    }
+    if (!c.is_zero())
+      write_term(w, c, unknown::none, false);
+  }
+  w.operation(" = ");
+  w.value(v.q);
+  w.end_line();
+  w.name("W");
+  w.operation(" = ");
+  w.mark(kind::open_bracket);
+  w.value(v.p);
+  w.operation(", ");
+  w.value(v.q);
+  w.mark(kind::close_bracket);
+  w.end_line();
+}
+
 // The parabola of the coefficients as typed: where the equation was
 // scaled, the function it is about and its a, b and c, so that the
 // formulas go by them; its vertex, its canonical form and, where it has
@@ -708,45 +825,7 @@ write_parabola(const writer &w,
     write_coefficients(w, typed);
     w.end_line();
   }
-  w.words("Wierzcholek paraboli: ");
-  w.name("W");
-  w.operation(" = ");
-  w.mark(kind::open_bracket);
-  w.name("p");
-  w.operation(", ");
-  w.name("q");
-  w.mark(kind::close_bracket);
-  w.operation(", ");
-  w.name("p");
-  w.operation(" = ");
-  w.mark(kind::fraction_begin);
-  w.operation("-");
-  w.name("b");
-  write_twice(w, "2");
-  w.operation(" = ");
-  w.value(v.p);
-  w.operation(", ");
-  w.name("q");
-  w.operation(" = ");
-  w.mark(kind::fraction_begin);
-  w.operation("-");
-  // delta only where it was computed, of this function.
-  if (!done.by_delta || done.scaled) {
-    w.mark(kind::open_bracket);
-    w.name("b");
-    w.squared();
-    w.operation(" - ");
-    w.number("4");
-    w.name("a");
-    w.name("c");
-    w.mark(kind::close_bracket);
-  } else {
-    w.name("delta");
-  }
-  write_twice(w, "4");
-  w.operation(" = ");
-  w.value(v.q);
-  w.end_line();
+  write_vertex(w, run, done.by_delta && !done.scaled, v);
   w.words("Postac kanoniczna: ");
   w.name("y");
   w.operation(" = ");
