@@ -232,7 +232,8 @@ const std::vector<Transcript> transcripts = {
      "q = f(p) = f(0) = 2*0^2 + 5 = 5\n"
      "W = (0, 5)\n"
      "Postac kanoniczna: y = 2x^2 + 5\n"
-     "Postac iloczynowa: nie istnieje, bo delta < 0\n"},
+     "Postac iloczynowa: nie istnieje, bo rownanie nie ma rozwiazan "
+     "rzeczywistych\n"},
     {"x_taken_out",
      {"--steps", "2", "5", "0"},
      "",

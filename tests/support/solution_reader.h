@@ -501,6 +501,12 @@ inline void check_solution(const std::vector<std::string> &lines,
       continue;
     const bool operation_before = after_operation;
     after_operation = false;
+    // delta named only where it was computed, of the function the lines
+    // are about
+    if (line.find("delta") != std::string::npos &&
+        !starts_with(line, "delta = b^2 - 4ac = "))
+      expect(names.count("delta") != 0,
+             "delta named where it was not computed: " + line);
     if (starts_with(line, "Rownanie: ")) {
       previous = equation_of(line.substr(10));
       expect(equal(previous, typed), line);
@@ -648,6 +654,9 @@ inline void check_solution(const std::vector<std::string> &lines,
     } else if (starts_with(line, "Postac iloczynowa: ")) {
       const std::string form = line.substr(19);
       if (form == "nie istnieje, bo delta < 0")
+        expect(sign(names["delta"]) < 0, line);
+      else if (form == "nie istnieje, bo rownanie nie ma rozwiazan "
+                       "rzeczywistych")
         expect(tb * tb - 4 * ta * tc < 0, line);
       else
         expect(equal(read(form.substr(4)), typed), line);

@@ -825,7 +825,8 @@ write_parabola(const writer &w,
     write_coefficients(w, typed);
     w.end_line();
   }
-  write_vertex(w, run, done.by_delta && !done.scaled, v);
+  const bool delta_written = done.by_delta && !done.scaled;
+  write_vertex(w, run, delta_written, v);
   w.words("Postac kanoniczna: ");
   w.name("y");
   w.operation(" = ");
@@ -846,9 +847,13 @@ write_parabola(const writer &w,
   w.words("Postac iloczynowa: ");
   if (run.found != roots::two && run.found != roots::one) {
     w.words("nie istnieje, bo ");
-    w.name("delta");
-    w.operation(" < ");
-    w.number("0");
+    if (delta_written) {
+      w.name("delta");
+      w.operation(" < ");
+      w.number("0");
+    } else {
+      w.words("rownanie nie ma rozwiazan rzeczywistych");
+    }
     w.end_line();
     return;
   }
