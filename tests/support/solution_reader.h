@@ -3,16 +3,18 @@
 // sums of rational multiples of sqrt(n) and i*sqrt(n) (GMP's rationals),
 // expressions polynomials in x over them. Each chain A = B = C must hold,
 // a formula in letters (a, b, c, delta) giving with the values written
-// last above it each value after it, each equation must be the
-// equation's own (or, for the alternatives of "v", their product), each
-// value after " ~ " the exact one rounded once, the answer line the
-// given one, and the parabola's forms the coefficients as typed. For the
-// test of --steps and its fuzz target: the first thing that does not
-// hold is kept in `failure`.
+// last above it each value after it, delta named only once computed,
+// each equation must be the equation's own (or, for the alternatives of
+// "v", their product), each value after " ~ " the exact one rounded once,
+// the answer the given roots in the order the working found them, the
+// vertex W the point of the p and q found, and the parabola's forms the
+// coefficients as typed. For the test of --steps and its fuzz target: the
+// first thing that does not hold is kept in `failure`.
 #pragma once
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
@@ -478,6 +480,36 @@ inline Polynomial equation_of(const std::string &text) {
   return read(sides[0]) - read(sides.size() > 1 ? sides[1] : "0");
 }
 
+// The answer: the roots that --exact writes (`exact`), in the order the
+// working found them; by the formulas, as --exact names them, x1 and x2.
+inline void expect_answer(const std::string &written, const std::string &exact,
+                          const std::vector<Value> &found, bool by_formulas,
+                          const std::string &line) {
+  if (written == "brak rozwiazan" || by_formulas)
+    expect(written == exact, line + " against " + exact);
+  if (written == "brak rozwiazan")
+    return expect(found.empty(), "no roots, though found: " + line);
+  const std::vector<std::string> parts = split(written, " v "),
+                                 exact_parts = split(exact, " v ");
+  expect(parts.size() == found.size() && parts.size() == exact_parts.size(),
+         "not the roots found: " + line);
+  std::vector<std::string> texts, exact_texts;
+  for (std::size_t k = 0; k < parts.size() && k < found.size(); ++k) {
+    const std::string name =
+        found.size() == 1 ? "x = "
+                          : (by_formulas ? k == 0 ? "x1 = " : "x2 = " : "x = ");
+    expect(starts_with(parts[k], name), "a root named otherwise: " + line);
+    texts.push_back(parts[k].substr(name.size()));
+    expect(equal(read(split(texts.back(), " ~ ")[0]), constant(found[k])),
+           "not the root the working found there: " + line);
+  }
+  for (const std::string &part : exact_parts)
+    exact_texts.push_back(part.substr(part.find(" = ") + 3));
+  std::sort(texts.begin(), texts.end());
+  std::sort(exact_texts.begin(), exact_texts.end());
+  expect(texts == exact_texts, line + " against " + exact);
+}
+
 // Every line of one solution, read back.
 inline void check_solution(const std::vector<std::string> &lines,
                            const mpq_class &ta, const mpq_class &tb,
@@ -489,6 +521,10 @@ inline void check_solution(const std::vector<std::string> &lines,
   Value delta;
   bool delta_known = false, answered = false;
   Names names; // the letters' values written last above
+  // The roots as the working found them, in its order; whether by the
+  // formulas of x1 and x2.
+  std::vector<Value> found;
+  bool by_formulas = false;
   // The vertex: named, then p and q found, then written as a point.
   bool vertex_named = false, p_known = false, q_known = false,
        vertex_point = false;
@@ -584,6 +620,10 @@ inline void check_solution(const std::vector<std::string> &lines,
         expect(equal(constant(v), constant(exact)), line);
       }
       expect_formula(split(line.substr(5), " = "), names, line);
+      if (s < 0)
+        found.clear();
+      found.push_back(exact);
+      by_formulas = true;
     } else if (starts_with(line, "x0 = -b/(2a) = ")) {
       const Value exact = rational(mpq_class(-B) / (2 * mpq_class(A)));
       for (const std::string &side : split(line.substr(15), " = "))
@@ -591,10 +631,11 @@ inline void check_solution(const std::vector<std::string> &lines,
                      constant(exact)),
                line);
       expect_formula(split(line.substr(5), " = "), names, line);
+      found = {exact};
     } else if (starts_with(line, "Kwadrat liczby rzeczywistej")) {
       expect(sgn(-C * A) < 0, line);
     } else if (starts_with(line, "Odpowiedz: ")) {
-      expect(line.substr(11) == answer, line + " against " + answer);
+      expect_answer(line.substr(11), answer, found, by_formulas, line);
       answered = true;
     } else if (line == "Wierzcholek paraboli: W = (p, q)") {
       vertex_named = true;
@@ -663,7 +704,11 @@ inline void check_solution(const std::vector<std::string> &lines,
     } else if (line.find(" v ") != std::string::npos) {
       // Alternatives: the product of their equations is the equation's.
       Polynomial product = constant(rational(1));
+      std::vector<Value> roots;
       for (const std::string &part : split(line, " v ")) {
+        if (starts_with(part, "x = "))
+          roots.push_back(
+              constant_value(read(split(part, " ~ ")[0].substr(4))));
         const std::vector<std::string> sides = split(part, " ~ ");
         product = product * equation_of(sides[0]);
         if (sides.size() > 1) {
@@ -672,12 +717,16 @@ inline void check_solution(const std::vector<std::string> &lines,
         }
       }
       expect(multiple_of(product, solved), line);
+      if (roots.size() == split(line, " v ").size())
+        found = roots;
     } else if (line.find(" = ") != std::string::npos) {
       // An equation of the method: the one solved, or for a double root
       // of 0, x = 0 whose square it is.
       const Polynomial p = equation_of(line);
       const Polynomial &own = solved.empty() ? typed : solved;
       expect(multiple_of(p, own) || multiple_of(p * p, own), line);
+      if (starts_with(line, "x = "))
+        found = {constant_value(read(line.substr(4)))};
       if (operation_before)
         expect(equal(p, previous), line);
     } else {

@@ -591,7 +591,7 @@ void write_coefficients(const writer &w, const rational (&values)[3]) {
 // What the working did that the parabola's part goes by: whether the
 // equation was scaled, and whether delta was computed.
 struct working_done {
-  bool scaled, by_delta;
+  bool scaled, by_delta, factored;
 };
 
 // Everything before the answer: the equation, scaled where it must be,
@@ -611,27 +611,50 @@ write_working(const writer &w,
     write_square_alone(w, e, complex);
   else
     write_by_delta(w, e, complex);
-  return {e.scaled, by_delta};
+  return {e.scaled, by_delta, e.c.is_zero() && !e.b.is_zero()};
 }
 
-// The answer, as --exact writes it, after a blank line, and one after it.
+// Whether x is negative: its rational part, or the coefficient of its
+// root where that is 0, as the roots of x^2 = k are.
+bool negative(const exact::root &x) {
+  return x.p.is_zero() ? x.q.negative : x.p.negative;
+}
+
+// The answer after a blank line, and one after it: the roots as --exact
+// writes them, in the order the working found them: by the formulas x1
+// and x2 as --exact names them; otherwise as the working's last line
+// has them, "x = 0 v x = -2.5" (x taken out), "x = -2 v x = 2" (x^2
+// alone).
 [[gnu::noinline]] void
-write_answer(const writer &w,
-             const solved_equation<rational, exact::root> &run) {
+write_answer(const writer &w, const solved_equation<rational, exact::root> &run,
+             working_done done) {
   w.end_line();
   w.words("Odpowiedz: ");
   const bool imaginary = run.found == roots::complex_pair;
   switch (run.found) {
   case roots::two:
-  case roots::complex_pair:
-    w.name("x1");
+  case roots::complex_pair: {
+    const exact::root *first = &run.x1, *second = &run.x2;
+    if (!done.by_delta) {
+      const bool swap = done.factored
+                            ? !(run.x1.p.is_zero() && run.x1.q.is_zero())
+                            : !negative(run.x1);
+      if (swap) {
+        first = &run.x2;
+        second = &run.x1;
+      }
+    }
+    const char *const names[] = {done.by_delta ? "x1" : "x",
+                                 done.by_delta ? "x2" : "x"};
+    w.name(names[0]);
     w.operation(" = ");
-    w.root(run.x1, imaginary);
+    w.root(*first, imaginary);
     w.operation(" v ");
-    w.name("x2");
+    w.name(names[1]);
     w.operation(" = ");
-    w.root(run.x2, imaginary);
+    w.root(*second, imaginary);
     break;
+  }
   case roots::one:
     w.name("x");
     w.operation(" = ");
@@ -878,7 +901,7 @@ void solution_of(const solved_equation<rational, exact::root> &run,
   into.clear();
   const writer w{into, form};
   const working_done done = write_working(w, run, complex);
-  write_answer(w, run);
+  write_answer(w, run, done);
   write_parabola(w, run, done);
 }
 
