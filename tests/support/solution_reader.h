@@ -517,7 +517,11 @@ inline void check_solution(const std::vector<std::string> &lines,
                            int digits) {
   const Polynomial typed = trimmed({rational(tc), rational(tb), rational(ta)});
   Polynomial previous = typed, solved;
-  mpz_class A, B, C;
+  mpq_class A, B, C;
+  // No detour: one operation at most (the scaling, or for x^2 alone the
+  // division by a), and no equation written again as it was.
+  int operations = 0;
+  std::vector<std::string> equations_written;
   Value delta;
   bool delta_known = false, answered = false;
   Names names; // the letters' values written last above
@@ -537,6 +541,18 @@ inline void check_solution(const std::vector<std::string> &lines,
       continue;
     const bool operation_before = after_operation;
     after_operation = false;
+    const bool is_operation = line.find(" | ") != std::string::npos;
+    if (is_operation)
+      expect(++operations <= 1, "a second operation: " + line);
+    if (line.find(" = ") != std::string::npos && !is_operation &&
+        !starts_with(line, "a = ")) {
+      const std::string equation =
+          starts_with(line, "Rownanie: ") ? line.substr(10) : line;
+      expect(std::find(equations_written.begin(), equations_written.end(),
+                       equation) == equations_written.end(),
+             "a line written again: " + line);
+      equations_written.push_back(equation);
+    }
     // delta named only where it was computed, of the function the lines
     // are about
     if (line.find("delta") != std::string::npos &&
@@ -563,13 +579,21 @@ inline void check_solution(const std::vector<std::string> &lines,
       after_operation = true;
     } else if (starts_with(line, "a = ")) {
       const std::vector<std::string> parts = split(line, ", ");
-      A = mpz_class(parts[0].substr(4), 10);
-      B = mpz_class(parts[1].substr(4), 10);
-      C = mpz_class(parts[2].substr(4), 10);
-      mpz_class common = gcd(gcd(A, B), C);
-      expect(common == 1, line);
+      const mpq_class *const values[] = {&A, &B, &C};
+      mpq_class *const set[] = {&A, &B, &C};
+      for (int k = 0; k < 3; ++k)
+        *set[k] = rational_part(constant_value(read(parts[k].substr(4))));
       solved = trimmed({rational(C), rational(B), rational(A)});
-      expect(multiple_of(solved, typed, true), line);
+      if (B == 0) { // x^2 alone: of the coefficients as typed
+        expect(A == ta && C == tc, line);
+      } else { // the least integers
+        for (const mpq_class *v : values)
+          expect(v->get_den() == 1, line);
+        const mpz_class common =
+            gcd(gcd(A.get_num(), B.get_num()), C.get_num());
+        expect(common == 1, line);
+        expect(multiple_of(solved, typed, true), line);
+      }
       names = {{"a", rational(A)}, {"b", rational(B)}, {"c", rational(C)}};
     } else if (starts_with(line, "Dla funkcji y = ")) {
       // The function that the formulas below are about, and its a, b, c.

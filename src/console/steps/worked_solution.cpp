@@ -104,6 +104,20 @@ void close(const writer &w, brackets b) {
     w.mark(b == brackets::group ? kind::close_group : kind::close_bracket);
 }
 
+// A value as a factor of a product or under a power: a negative one, or
+// one with an exponent, in brackets; p/q in brackets that only a line of
+// text needs, or real ones where `raised`, as the power applies to all of
+// it.
+void write_factor_value(const writer &w, const rational &x,
+                        bool raised = false) {
+  brackets b = x.numerator.negative ? brackets::real : brackets_of(x);
+  if (raised && b == brackets::group)
+    b = brackets::real;
+  open(w, b);
+  w.value(x);
+  close(w, b);
+}
+
 enum class unknown { square, x, none };
 
 // The term x * unknown of an equation, after the terms before it where it
@@ -171,24 +185,30 @@ scale(const writer &w, const solved_equation<rational, exact::root> &run) {
   for (int i = 0; i < 3; ++i)
     *scaled[i] = exact::exact_quotient(typed[i].numerator * common_denominator,
                                        typed[i].denominator);
-  e.scaled = !common_denominator.is_one();
+  const integer common = gcd(gcd(e.a, e.b), e.c);
+  for (integer *x : scaled)
+    *x = exact::exact_quotient(*x, common);
+  // One step, by L/G: "| *6", "| :2", "| :1.5", "| *(3/2)".
+  e.scaled = !common_denominator.is_one() || !common.is_one();
   if (e.scaled) {
     write_equation(w, typed[0], typed[1], typed[2]);
     w.operation(" | ");
-    w.mark(kind::times);
-    w.number(common_denominator);
+    exact::decimal digits;
+    if (common.is_one()) {
+      w.mark(kind::times);
+      w.number(common_denominator);
+    } else if (common_denominator.is_one()) {
+      w.operation(":");
+      w.number(common);
+    } else if (exact::decimal_form(common, common_denominator, digits) &&
+               digits.point >= -4) {
+      w.operation(":");
+      w.value(common, common_denominator);
+    } else {
+      w.mark(kind::times);
+      write_factor_value(w, {common_denominator, common});
+    }
     w.end_line();
-  }
-  const integer common = gcd(gcd(e.a, e.b), e.c);
-  if (!common.is_one()) {
-    write_equation(w, whole(e.a), whole(e.b), whole(e.c));
-    w.operation(" | ");
-    w.operation(":");
-    w.number(common);
-    w.end_line();
-    for (integer *x : scaled)
-      *x = exact::exact_quotient(*x, common);
-    e.scaled = true;
   }
   if (e.scaled) {
     write_equation(w, whole(e.a), whole(e.b), whole(e.c));
@@ -330,24 +350,36 @@ void write_zero_root(const writer &w) {
   w.end_line();
 }
 
-// b = 0: x^2 alone, "3x^2 = 12 | :3", "x^2 = 4", and its roots.
-[[gnu::noinline]] void
-write_square_alone(const writer &w, const scaled_equation &e, bool complex) {
-  const rational k = lowest(-e.c, e.a);
-  if (!e.a.is_one()) {
-    write_term(w, whole(e.a), unknown::square, true);
+// b = 0: x^2 alone, of the coefficients as typed, which dividing by a
+// leaves: "3x^2 = 12 | :3", "0.5x^2 = 2 | *2", "x^2 = 4" (unless that is
+// the equation as typed), and its roots.
+[[gnu::noinline]] void write_square_alone(const writer &w, const rational &a,
+                                          const rational &c, bool complex) {
+  const rational k =
+      lowest(-c.numerator * a.denominator, c.denominator * a.numerator);
+  const bool unit = a.denominator.is_one() && a.numerator.is_one();
+  if (!unit) {
+    write_term(w, a, unknown::square, true);
     w.operation(" = ");
-    w.number(-e.c);
+    w.value(-c.numerator, c.denominator);
     w.operation(" | ");
-    w.operation(":");
-    write_factor(w, e.a);
+    if (magnitude(a.numerator).is_one()) { // by 1/a, an integer
+      w.mark(kind::times);
+      write_factor_value(
+          w, whole(a.numerator.negative ? -a.denominator : a.denominator));
+    } else {
+      w.operation(":");
+      write_factor_value(w, a, true);
+    }
     w.end_line();
   }
-  w.name("x");
-  w.squared();
-  w.operation(" = ");
-  w.value(k);
-  w.end_line();
+  if (!unit || !c.is_zero()) {
+    w.name("x");
+    w.squared();
+    w.operation(" = ");
+    w.value(k);
+    w.end_line();
+  }
   if (k.is_zero()) {
     w.name("x");
     w.operation(" = ");
@@ -594,11 +626,30 @@ struct working_done {
   bool scaled, by_delta, factored;
 };
 
+// b = 0: the equation as typed, not scaled, as dividing by a is what
+// solves it.
+[[gnu::noinline]] working_done
+write_square_working(const writer &w,
+                     const solved_equation<rational, exact::root> &run,
+                     bool complex) {
+  const rational typed[] = {lowest(run.a), lowest(run.b), lowest(run.c)};
+  w.words("Rownanie: ");
+  write_equation(w, typed[0], typed[1], typed[2]);
+  w.end_line();
+  write_coefficients(w, typed);
+  w.end_line();
+  w.end_line();
+  write_square_alone(w, typed[0], typed[2], complex);
+  return {false, false, false};
+}
+
 // Everything before the answer: the equation, scaled where it must be,
 // its coefficients, and the method its form calls for.
 [[gnu::noinline]] working_done
 write_working(const writer &w,
               const solved_equation<rational, exact::root> &run, bool complex) {
+  if (run.b.is_zero())
+    return write_square_working(w, run, complex);
   const scaled_equation e = scale(w, run);
   const rational values[] = {whole(e.a), whole(e.b), whole(e.c)};
   write_coefficients(w, values);
@@ -607,8 +658,6 @@ write_working(const writer &w,
   const bool by_delta = !e.c.is_zero() && !e.b.is_zero();
   if (e.c.is_zero() && !e.b.is_zero())
     write_factored(w, e);
-  else if (e.b.is_zero())
-    write_square_alone(w, e, complex);
   else
     write_by_delta(w, e, complex);
   return {e.scaled, by_delta, e.c.is_zero() && !e.b.is_zero()};
@@ -704,20 +753,6 @@ void write_leading(const writer &w, const rational &a) {
   const brackets b = brackets_of(a);
   open(w, b);
   w.value(a);
-  close(w, b);
-}
-
-// A value as a factor of a product or under a power: a negative one, or
-// one with an exponent, in brackets; p/q in brackets that only a line of
-// text needs, or real ones where `raised`, as the power applies to all of
-// it.
-void write_factor_value(const writer &w, const rational &x,
-                        bool raised = false) {
-  brackets b = x.numerator.negative ? brackets::real : brackets_of(x);
-  if (raised && b == brackets::group)
-    b = brackets::real;
-  open(w, b);
-  w.value(x);
   close(w, b);
 }
 
