@@ -122,6 +122,8 @@ TEST(SolutionDocument, IsTheConsolesText) {
             "(-1 - sqrt(17))/4 ~ -1.28078\n"
             "x2 = (-b + sqrt(delta))/(2a) = (-1 + sqrt(17))/(2*2) = "
             "(-1 + sqrt(17))/4 ~ 0.780776\n"
+            "Wzory Viete'a: x1 + x2 = -b/a = -1/2 = -0.5, x1*x2 = c/a = -2/2 = "
+            "-1\n"
             "\n"
             "Odpowiedz: x1 = (-1 - sqrt(17))/4 ~ -1.28078 v x2 = "
             "(-1 + sqrt(17))/4 ~ 0.780776\n"

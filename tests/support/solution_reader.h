@@ -528,7 +528,7 @@ inline void check_solution(const std::vector<std::string> &lines,
   // The roots as the working found them, in its order; whether by the
   // formulas of x1 and x2.
   std::vector<Value> found;
-  bool by_formulas = false;
+  bool by_formulas = false, viete = false;
   // The vertex: named, then p and q found, then written as a point.
   bool vertex_named = false, p_known = false, q_known = false,
        vertex_point = false;
@@ -658,7 +658,31 @@ inline void check_solution(const std::vector<std::string> &lines,
       found = {exact};
     } else if (starts_with(line, "Kwadrat liczby rzeczywistej")) {
       expect(sgn(-C * A) < 0, line);
+    } else if (starts_with(line, "Wzory Viete'a")) {
+      // Of the roots found: their sum and product, the formulas' values
+      // those above; a double root counted twice.
+      const bool twice = starts_with(line, "Wzory Viete'a (x1 = x2): ");
+      expect(twice == (found.size() == 1) && !found.empty(), line);
+      const std::vector<std::string> halves =
+          split(line.substr(line.find(": ") + 2), ", x1*x2 = ");
+      if (halves.size() != 2 || found.empty())
+        return expect(false, line);
+      const Value x1 = found[0], x2 = twice ? found[0] : found.back();
+      const std::vector<std::string> sum = split(halves[0], " = "),
+                                     product = split(halves[1], " = ");
+      expect(sum.size() > 2 && sum[0] == "x1 + x2" && sum[1] == "-b/a" &&
+                 product.size() > 1 && product[0] == "c/a",
+             line);
+      expect_formula({sum.begin() + 1, sum.end()}, names, line);
+      expect_formula(product, names, line);
+      expect(equal(read(sum.back()), constant(x1 + x2)) &&
+                 equal(read(product.back()), constant(x1 * x2)),
+             "Viete's formulas not of the roots found: " + line);
+      viete = true;
     } else if (starts_with(line, "Odpowiedz: ")) {
+      // Viete's formulas where the roots are real.
+      expect(viete == (!found.empty() && imaginary_part(found[0]).empty()),
+             "Viete's formulas where there are real roots only: " + line);
       expect_answer(line.substr(11), answer, found, by_formulas, line);
       answered = true;
     } else if (line == "Wierzcholek paraboli: W = (p, q)") {

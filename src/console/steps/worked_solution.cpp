@@ -624,6 +624,7 @@ void write_coefficients(const writer &w, const rational (&values)[3]) {
 // equation was scaled, and whether delta was computed.
 struct working_done {
   bool scaled, by_delta, factored;
+  rational a, b, c; // of the equation solved
 };
 
 // b = 0: the equation as typed, not scaled, as dividing by a is what
@@ -640,7 +641,7 @@ write_square_working(const writer &w,
   w.end_line();
   w.end_line();
   write_square_alone(w, typed[0], typed[2], complex);
-  return {false, false, false};
+  return {false, false, false, typed[0], typed[1], typed[2]};
 }
 
 // Everything before the answer: the equation, scaled where it must be,
@@ -660,7 +661,73 @@ write_working(const writer &w,
     write_factored(w, e);
   else
     write_by_delta(w, e, complex);
-  return {e.scaled, by_delta, e.c.is_zero() && !e.b.is_zero()};
+  return {e.scaled,  by_delta,  e.c.is_zero() && !e.b.is_zero(),
+          values[0], values[1], values[2]};
+}
+
+// "N/D" of the values, then its value in lowest terms.
+void write_quotient(const writer &w, const rational &n, const rational &d) {
+  w.mark(kind::fraction_begin);
+  const brackets b =
+      brackets_of(n) == brackets::group ? brackets::group : brackets::none;
+  open(w, b);
+  w.value(n);
+  close(w, b);
+  w.mark(kind::fraction_bar);
+  const bool grouped = d.numerator.negative || brackets_of(d) != brackets::none;
+  if (grouped)
+    w.mark(kind::open_group);
+  w.value(d);
+  if (grouped)
+    w.mark(kind::close_group);
+  w.mark(kind::fraction_end);
+  // Its value, unless that is the same fraction again.
+  const rational q =
+      lowest(n.numerator * d.denominator, n.denominator * d.numerator);
+  exact::decimal digits;
+  if (n.denominator.is_one() && d.denominator.is_one() &&
+      !d.numerator.negative && q.denominator == d.numerator &&
+      !exact::decimal_form(q.numerator, q.denominator, digits))
+    return;
+  w.operation(" = ");
+  w.value(q);
+}
+
+// Where there are real roots, Viete's formulas of the equation solved,
+// the values put in: "x1 + x2 = -b/a = 5/1 = 5, x1*x2 = c/a = 6/1 = 6";
+// for a double root x1 = x2 = x0.
+[[gnu::noinline]] void
+write_viete(const writer &w, const solved_equation<rational, exact::root> &run,
+            const working_done &done) {
+  if (run.found != roots::two && run.found != roots::one)
+    return;
+  w.words(run.found == roots::one ? "Wzory Viete'a (x1 = x2): "
+                                  : "Wzory Viete'a: ");
+  w.name("x1");
+  w.operation(" + ");
+  w.name("x2");
+  w.operation(" = ");
+  w.mark(kind::fraction_begin);
+  w.operation("-");
+  w.name("b");
+  w.mark(kind::fraction_bar);
+  w.name("a");
+  w.mark(kind::fraction_end);
+  w.operation(" = ");
+  write_quotient(w, {-done.b.numerator, done.b.denominator}, done.a);
+  w.operation(", ");
+  w.name("x1");
+  w.mark(kind::times);
+  w.name("x2");
+  w.operation(" = ");
+  w.mark(kind::fraction_begin);
+  w.name("c");
+  w.mark(kind::fraction_bar);
+  w.name("a");
+  w.mark(kind::fraction_end);
+  w.operation(" = ");
+  write_quotient(w, done.c, done.a);
+  w.end_line();
 }
 
 // Whether x is negative: its rational part, or the coefficient of its
@@ -936,6 +1003,7 @@ void solution_of(const solved_equation<rational, exact::root> &run,
   into.clear();
   const writer w{into, form};
   const working_done done = write_working(w, run, complex);
+  write_viete(w, run, done);
   write_answer(w, run, done);
   write_parabola(w, run, done);
 }
