@@ -122,12 +122,16 @@ TEST(SolutionDocument, IsTheConsolesText) {
             "(-1 - sqrt(17))/4 ~ -1.28078\n"
             "x2 = (-b + sqrt(delta))/(2a) = (-1 + sqrt(17))/(2*2) = "
             "(-1 + sqrt(17))/4 ~ 0.780776\n"
+            "Wzory Viete'a: x1 + x2 = -b/a = -1/2 = -0.5, x1*x2 = c/a = -2/2 = "
+            "-1\n"
             "\n"
             "Odpowiedz: x1 = (-1 - sqrt(17))/4 ~ -1.28078 v x2 = "
             "(-1 + sqrt(17))/4 ~ 0.780776\n"
             "\n"
-            "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -0.25, "
-            "q = -delta/(4a) = -2.125\n"
+            "Wierzcholek paraboli: W = (p, q)\n"
+            "p = -b/(2a) = -1/(2*2) = -0.25\n"
+            "q = -delta/(4a) = -17/(4*2) = -2.125\n"
+            "W = (-0.25, -2.125)\n"
             "Postac kanoniczna: y = 2(x + 0.25)^2 - 2.125\n"
             "Postac iloczynowa: y = 2(x - (-1 - sqrt(17))/4)(x - (-1 + "
             "sqrt(17))/4)\n");
@@ -152,7 +156,7 @@ void expect_well_formed(const document &d) {
                     bytes == "c" || bytes == "delta" || bytes == "x1" ||
                     bytes == "x2" || bytes == "x0" || bytes == "p" ||
                     bytes == "q" || bytes == "W" || bytes == "i" ||
-                    bytes == "y");
+                    bytes == "y" || bytes == "f");
         break;
       case term_kind::number:
         EXPECT_FALSE(bytes.empty());

@@ -45,16 +45,19 @@ const std::string working_of_two_roots =
     "sqrt(delta) = sqrt(1) = 1\n"
     "x1 = (-b - sqrt(delta))/(2a) = (3 - 1)/(2*1) = 2/2 = 1\n"
     "x2 = (-b + sqrt(delta))/(2a) = (3 + 1)/(2*1) = 4/2 = 2\n"
+    "Wzory Viete'a: x1 + x2 = -b/a = 3/1 = 3, x1*x2 = c/a = 2/1 = 2\n"
     "\n"
     "Odpowiedz: x1 = 1 v x2 = 2\n"
     "\n";
 
-const std::string two_roots =
-    "Rownanie: x^2 - 3x + 2 = 0\n" + working_of_two_roots +
-    "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = -delta/(4a) = "
-    "-0.25\n"
-    "Postac kanoniczna: y = (x - 1.5)^2 - 0.25\n"
-    "Postac iloczynowa: y = (x - 1)(x - 2)\n";
+const std::string two_roots = "Rownanie: x^2 - 3x + 2 = 0\n" +
+                              working_of_two_roots +
+                              "Wierzcholek paraboli: W = (p, q)\n"
+                              "p = -b/(2a) = 3/(2*1) = 1.5\n"
+                              "q = -delta/(4a) = -1/(4*1) = -0.25\n"
+                              "W = (1.5, -0.25)\n"
+                              "Postac kanoniczna: y = (x - 1.5)^2 - 0.25\n"
+                              "Postac iloczynowa: y = (x - 1)(x - 2)\n";
 
 // x^2 + x + 1 = 0, up to the sign of delta, and its parabola.
 const std::string no_real_root_delta =
@@ -64,8 +67,10 @@ const std::string no_real_root_delta =
     "delta = b^2 - 4ac = 1^2 - 4*1*1 = 1 - 4 = -3\n"
     "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n";
 const std::string no_real_root_parabola =
-    "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -0.5, q = -delta/(4a) = "
-    "0.75\n"
+    "Wierzcholek paraboli: W = (p, q)\n"
+    "p = -b/(2a) = -1/(2*1) = -0.5\n"
+    "q = -delta/(4a) = -(-3)/(4*1) = 0.75\n"
+    "W = (-0.5, 0.75)\n"
     "Postac kanoniczna: y = (x + 0.5)^2 + 0.75\n"
     "Postac iloczynowa: nie istnieje, bo delta < 0\n";
 
@@ -96,12 +101,16 @@ const std::vector<Transcript> transcripts = {
      "(-1 - sqrt(17))/4 ~ -1.28078\n"
      "x2 = (-b + sqrt(delta))/(2a) = (-1 + sqrt(17))/(2*2) = "
      "(-1 + sqrt(17))/4 ~ 0.780776\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = -1/2 = -0.5, x1*x2 = c/a = -2/2 = -1\n"
      "\n"
      "Odpowiedz: x1 = (-1 - sqrt(17))/4 ~ -1.28078 v x2 = (-1 + sqrt(17))/4 "
      "~ 0.780776\n"
      "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -0.25, q = "
-     "-(b^2 - 4ac)/(4a) = -4.25\n"
+     "Dla funkcji y = 4x^2 + 2x - 4: a = 4, b = 2, c = -4\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = -2/(2*4) = -0.25\n"
+     "q = f(p) = f(-0.25) = 4*(-0.25)^2 + 2*(-0.25) - 4 = -4.25\n"
+     "W = (-0.25, -4.25)\n"
      "Postac kanoniczna: y = 4(x + 0.25)^2 - 4.25\n"
      "Postac iloczynowa: y = 4(x - (-1 - sqrt(17))/4)(x - (-1 + "
      "sqrt(17))/4)\n"},
@@ -118,12 +127,15 @@ const std::vector<Transcript> transcripts = {
      "(10000 - 2*sqrt(24999999))/2 = 5000 - sqrt(24999999) ~ 0.0001\n"
      "x2 = (-b + sqrt(delta))/(2a) = (10000 + 2*sqrt(24999999))/(2*1) = "
      "(10000 + 2*sqrt(24999999))/2 = 5000 + sqrt(24999999) ~ 10000\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = 10000/1 = 10000, x1*x2 = c/a = 1/1 = 1\n"
      "\n"
      "Odpowiedz: x1 = 5000 - sqrt(24999999) ~ 0.0001 v x2 = 5000 + "
      "sqrt(24999999) ~ 10000\n"
      "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 5000, q = "
-     "-delta/(4a) = -24999999\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 10000/(2*1) = 5000\n"
+     "q = -delta/(4a) = -99999996/(4*1) = -24999999\n"
+     "W = (5000, -24999999)\n"
      "Postac kanoniczna: y = (x - 5000)^2 - 24999999\n"
      "Postac iloczynowa: y = (x - (5000 - sqrt(24999999)))(x - (5000 + "
      "sqrt(24999999)))\n"},
@@ -137,11 +149,15 @@ const std::vector<Transcript> transcripts = {
      "delta = 0, wiec rownanie ma jedno rozwiazanie (pierwiastek "
      "podwojny).\n"
      "x0 = -b/(2a) = -2/(2*1) = -2/2 = -1\n"
+     "Wzory Viete'a (x1 = x2): x1 + x2 = -b/a = -2/1 = -2, x1*x2 = c/a = 1/1 = "
+     "1\n"
      "\n"
      "Odpowiedz: x = -1\n"
      "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -1, q = -delta/(4a) = "
-     "0\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = -2/(2*1) = -1\n"
+     "q = -delta/(4a) = -0/(4*1) = 0\n"
+     "W = (-1, 0)\n"
      "Postac kanoniczna: y = (x + 1)^2\n"
      "Postac iloczynowa: y = (x + 1)^2\n"},
     {"no_real_root",
@@ -175,11 +191,14 @@ const std::vector<Transcript> transcripts = {
      "sqrt(delta) = sqrt(1) = 1\n"
      "x1 = (-b - sqrt(delta))/(2a) = (-3 - 1)/(2*(-1)) = -4/(-2) = 2\n"
      "x2 = (-b + sqrt(delta))/(2a) = (-3 + 1)/(2*(-1)) = -2/(-2) = 1\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = -3/(-1) = 3, x1*x2 = c/a = -2/(-1) = 2\n"
      "\n"
      "Odpowiedz: x1 = 2 v x2 = 1\n"
      "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = -delta/(4a) = "
-     "0.25\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = -3/(2*(-1)) = 1.5\n"
+     "q = -delta/(4a) = -1/(4*(-1)) = 0.25\n"
+     "W = (1.5, 0.25)\n"
      "Postac kanoniczna: y = -(x - 1.5)^2 + 0.25\n"
      "Postac iloczynowa: y = -(x - 2)(x - 1)\n"},
     {"square_alone",
@@ -192,11 +211,14 @@ const std::vector<Transcript> transcripts = {
      "x^2 = 2.5\n"
      "x = -sqrt(2.5) v x = sqrt(2.5)\n"
      "x = -sqrt(10)/2 ~ -1.58114 v x = sqrt(10)/2 ~ 1.58114\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = 0/2 = 0, x1*x2 = c/a = -5/2 = -2.5\n"
      "\n"
-     "Odpowiedz: x1 = -sqrt(10)/2 ~ -1.58114 v x2 = sqrt(10)/2 ~ 1.58114\n"
+     "Odpowiedz: x = -sqrt(10)/2 ~ -1.58114 v x = sqrt(10)/2 ~ 1.58114\n"
      "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 0, q = -delta/(4a) = "
-     "-5\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 0/(2*2) = 0\n"
+     "q = f(p) = f(0) = 2*0^2 - 5 = -5\n"
+     "W = (0, -5)\n"
      "Postac kanoniczna: y = 2x^2 - 5\n"
      "Postac iloczynowa: y = 2(x + sqrt(10)/2)(x - sqrt(10)/2)\n"},
     {"square_alone_negative",
@@ -212,10 +234,13 @@ const std::vector<Transcript> transcripts = {
      "\n"
      "Odpowiedz: brak rozwiazan\n"
      "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 0, q = -delta/(4a) = "
-     "5\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 0/(2*2) = 0\n"
+     "q = f(p) = f(0) = 2*0^2 + 5 = 5\n"
+     "W = (0, 5)\n"
      "Postac kanoniczna: y = 2x^2 + 5\n"
-     "Postac iloczynowa: nie istnieje, bo delta < 0\n"},
+     "Postac iloczynowa: nie istnieje, bo rownanie nie ma rozwiazan "
+     "rzeczywistych\n"},
     {"x_taken_out",
      {"--steps", "2", "5", "0"},
      "",
@@ -225,11 +250,14 @@ const std::vector<Transcript> transcripts = {
      "x(2x + 5) = 0\n"
      "x = 0 v 2x + 5 = 0\n"
      "x = 0 v x = -2.5\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = -5/2 = -2.5, x1*x2 = c/a = 0/2 = 0\n"
      "\n"
-     "Odpowiedz: x1 = -2.5 v x2 = 0\n"
+     "Odpowiedz: x = 0 v x = -2.5\n"
      "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = -1.25, q = "
-     "-delta/(4a) = -3.125\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = -5/(2*2) = -1.25\n"
+     "q = f(p) = f(-1.25) = 2*(-1.25)^2 + 5*(-1.25) = -3.125\n"
+     "W = (-1.25, -3.125)\n"
      "Postac kanoniczna: y = 2(x + 1.25)^2 - 3.125\n"
      "Postac iloczynowa: y = 2x(x + 2.5)\n"},
     {"fractions_scaled",
@@ -239,8 +267,11 @@ const std::vector<Transcript> transcripts = {
      "(1/3)x^2 - x + 2/3 = 0 | *3\n"
      "x^2 - 3x + 2 = 0\n" +
          working_of_two_roots +
-         "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = "
-         "-(b^2 - 4ac)/(4a) = -1/12\n"
+         "Dla funkcji y = (1/3)x^2 - x + 2/3: a = 1/3, b = -1, c = 2/3\n"
+         "Wierzcholek paraboli: W = (p, q)\n"
+         "p = -b/(2a) = 1/(2*(1/3)) = 1.5\n"
+         "q = f(p) = f(1.5) = (1/3)*1.5^2 - 1.5 + 2/3 = -1/12\n"
+         "W = (1.5, -1/12)\n"
          "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 1/12\n"
          "Postac iloczynowa: y = (1/3)(x - 1)(x - 2)\n"},
     // Written in lowest terms, whatever the terms typed.
@@ -255,11 +286,15 @@ const std::vector<Transcript> transcripts = {
      "x(x - 3) = 0\n"
      "x = 0 v x - 3 = 0\n"
      "x = 0 v x = 3\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = 3/1 = 3, x1*x2 = c/a = 0/1 = 0\n"
      "\n"
-     "Odpowiedz: x1 = 0 v x2 = 3\n"
+     "Odpowiedz: x = 0 v x = 3\n"
      "\n"
-     "Wierzcholek paraboli: W = (p, q), p = -b/(2a) = 1.5, q = "
-     "-(b^2 - 4ac)/(4a) = -0.75\n"
+     "Dla funkcji y = (1/3)x^2 - x: a = 1/3, b = -1, c = 0\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 1/(2*(1/3)) = 1.5\n"
+     "q = f(p) = f(1.5) = (1/3)*1.5^2 - 1.5 = -0.75\n"
+     "W = (1.5, -0.75)\n"
      "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 0.75\n"
      "Postac iloczynowa: y = (1/3)x(x - 3)\n"},
 };

@@ -2,16 +2,21 @@
 // every equality in it exactly, with an evaluator of its own: numbers are
 // sums of rational multiples of sqrt(n) and i*sqrt(n) (GMP's rationals),
 // expressions polynomials in x over them. Each chain A = B = C must hold,
+// a formula in letters (a, b, c, delta) giving with the values written
+// last above it each value after it, delta named only once computed,
 // each equation must be the equation's own (or, for the alternatives of
 // "v", their product), each value after " ~ " the exact one rounded once,
-// the answer line the given one, and the parabola's forms the coefficients
-// as typed. For the test of --steps and its fuzz target: the first thing
-// that does not hold is kept in `failure`.
+// the answer the given roots in the order the working found them, the
+// vertex W the point of the p and q found, and the parabola's forms the
+// coefficients as typed. For the test of --steps and its fuzz target: the
+// first thing that does not hold is kept in `failure`.
 #pragma once
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -186,12 +191,18 @@ inline Value constant_value(const Polynomial &p) {
   return p.empty() ? Value{} : p[0];
 }
 
+// The letters of the formulas, a, b, c and delta, each with the value
+// written last above; a letter not there has none yet.
+using Names = std::map<std::string, Value>;
+
 // Reads the program's notation: numbers (decimals with an exponent too),
-// + - * / ^2, brackets, sqrt(...), i and x, a product also without "*"
-// ("2x", "3i^2", "(1/3)(x - 1)"). Fails the test on anything else.
+// + - * / ^2, brackets, sqrt(...), i and x, the letters of `names`, a
+// product also without "*" ("2x", "3i^2", "(1/3)(x - 1)", "4ac"). Fails
+// the test on anything else.
 class Reader {
 public:
-  explicit Reader(std::string text) : text_(std::move(text)) {}
+  explicit Reader(std::string text, const Names *names = nullptr)
+      : text_(std::move(text)), names_(names) {}
 
   Polynomial whole() {
     Polynomial p = sum();
@@ -204,6 +215,7 @@ public:
 
 private:
   std::string text_;
+  const Names *names_;
   std::size_t at_ = 0;
   bool failed_ = false;
 
@@ -258,7 +270,8 @@ private:
         }
         const mpq_class d = rational_part(constant_value(divisor));
         p = p * constant(rational(1 / d));
-      } else if (next == 'x' || next == 'i' || next == '(' || next == 's') {
+      } else if (next == 'x' || next == 'i' || next == '(' || next == 's' ||
+                 next == 'a' || next == 'b' || next == 'c' || next == 'd') {
         p = p * power();
       } else {
         return p;
@@ -291,6 +304,14 @@ private:
         fail("no closing bracket");
       return p;
     }
+    for (const char *letter : {"delta", "a", "b", "c"})
+      if (take(letter)) {
+        if (!names_ || names_->count(letter) == 0) {
+          fail(std::string("a letter without a value above: ") + letter);
+          return {};
+        }
+        return constant(names_->at(letter));
+      }
     if (take("x"))
       return {Value{}, rational(1)};
     if (take("i"))
@@ -343,7 +364,9 @@ private:
   }
 };
 
-inline Polynomial read(const std::string &text) { return Reader(text).whole(); }
+inline Polynomial read(const std::string &text, const Names *names = nullptr) {
+  return Reader(text, names).whole();
+}
 
 inline bool equal(const Polynomial &x, const Polynomial &y) {
   return trimmed(x - y).empty();
@@ -374,6 +397,16 @@ inline std::vector<std::string> split(const std::string &text,
     parts.push_back(text.substr(from, at - from));
   parts.push_back(text.substr(from));
   return parts;
+}
+
+// "F = V1 = V2 ...", F a formula in letters: each V the value of F with
+// the values written above.
+inline void expect_formula(const std::vector<std::string> &sides,
+                           const Names &names, const std::string &line) {
+  const Polynomial formula = read(sides[0], &names);
+  for (std::size_t k = 1; k < sides.size(); ++k)
+    expect(equal(read(split(sides[k], " ~ ")[0]), formula),
+           "a formula whose values do not give it: " + line);
 }
 
 inline bool starts_with(const std::string &text, const std::string &start) {
@@ -447,6 +480,36 @@ inline Polynomial equation_of(const std::string &text) {
   return read(sides[0]) - read(sides.size() > 1 ? sides[1] : "0");
 }
 
+// The answer: the roots that --exact writes (`exact`), in the order the
+// working found them; by the formulas, as --exact names them, x1 and x2.
+inline void expect_answer(const std::string &written, const std::string &exact,
+                          const std::vector<Value> &found, bool by_formulas,
+                          const std::string &line) {
+  if (written == "brak rozwiazan" || by_formulas)
+    expect(written == exact, line + " against " + exact);
+  if (written == "brak rozwiazan")
+    return expect(found.empty(), "no roots, though found: " + line);
+  const std::vector<std::string> parts = split(written, " v "),
+                                 exact_parts = split(exact, " v ");
+  expect(parts.size() == found.size() && parts.size() == exact_parts.size(),
+         "not the roots found: " + line);
+  std::vector<std::string> texts, exact_texts;
+  for (std::size_t k = 0; k < parts.size() && k < found.size(); ++k) {
+    const std::string name =
+        found.size() == 1 ? "x = "
+                          : (by_formulas ? k == 0 ? "x1 = " : "x2 = " : "x = ");
+    expect(starts_with(parts[k], name), "a root named otherwise: " + line);
+    texts.push_back(parts[k].substr(name.size()));
+    expect(equal(read(split(texts.back(), " ~ ")[0]), constant(found[k])),
+           "not the root the working found there: " + line);
+  }
+  for (const std::string &part : exact_parts)
+    exact_texts.push_back(part.substr(part.find(" = ") + 3));
+  std::sort(texts.begin(), texts.end());
+  std::sort(exact_texts.begin(), exact_texts.end());
+  expect(texts == exact_texts, line + " against " + exact);
+}
+
 // Every line of one solution, read back.
 inline void check_solution(const std::vector<std::string> &lines,
                            const mpq_class &ta, const mpq_class &tb,
@@ -454,9 +517,22 @@ inline void check_solution(const std::vector<std::string> &lines,
                            int digits) {
   const Polynomial typed = trimmed({rational(tc), rational(tb), rational(ta)});
   Polynomial previous = typed, solved;
-  mpz_class A, B, C;
+  mpq_class A, B, C;
+  // No detour: one operation at most (the scaling, or for x^2 alone the
+  // division by a), and no equation written again as it was.
+  int operations = 0;
+  std::vector<std::string> equations_written;
   Value delta;
   bool delta_known = false, answered = false;
+  Names names; // the letters' values written last above
+  // The roots as the working found them, in its order; whether by the
+  // formulas of x1 and x2.
+  std::vector<Value> found;
+  bool by_formulas = false, viete = false;
+  // The vertex: named, then p and q found, then written as a point.
+  bool vertex_named = false, p_known = false, q_known = false,
+       vertex_point = false;
+  mpq_class vertex_p, vertex_q;
   // After an operation ("| *3", "| :2") the next equation is exactly the
   // one it gives.
   bool after_operation = false;
@@ -465,6 +541,24 @@ inline void check_solution(const std::vector<std::string> &lines,
       continue;
     const bool operation_before = after_operation;
     after_operation = false;
+    const bool is_operation = line.find(" | ") != std::string::npos;
+    if (is_operation)
+      expect(++operations <= 1, "a second operation: " + line);
+    if (line.find(" = ") != std::string::npos && !is_operation &&
+        !starts_with(line, "a = ")) {
+      const std::string equation =
+          starts_with(line, "Rownanie: ") ? line.substr(10) : line;
+      expect(std::find(equations_written.begin(), equations_written.end(),
+                       equation) == equations_written.end(),
+             "a line written again: " + line);
+      equations_written.push_back(equation);
+    }
+    // delta named only where it was computed, of the function the lines
+    // are about
+    if (line.find("delta") != std::string::npos &&
+        !starts_with(line, "delta = b^2 - 4ac = "))
+      expect(names.count("delta") != 0,
+             "delta named where it was not computed: " + line);
     if (starts_with(line, "Rownanie: ")) {
       previous = equation_of(line.substr(10));
       expect(equal(previous, typed), line);
@@ -485,19 +579,41 @@ inline void check_solution(const std::vector<std::string> &lines,
       after_operation = true;
     } else if (starts_with(line, "a = ")) {
       const std::vector<std::string> parts = split(line, ", ");
-      A = mpz_class(parts[0].substr(4), 10);
-      B = mpz_class(parts[1].substr(4), 10);
-      C = mpz_class(parts[2].substr(4), 10);
-      mpz_class common = gcd(gcd(A, B), C);
-      expect(common == 1, line);
+      const mpq_class *const values[] = {&A, &B, &C};
+      mpq_class *const set[] = {&A, &B, &C};
+      for (int k = 0; k < 3; ++k)
+        *set[k] = rational_part(constant_value(read(parts[k].substr(4))));
       solved = trimmed({rational(C), rational(B), rational(A)});
-      expect(multiple_of(solved, typed, true), line);
+      if (B == 0) { // x^2 alone: of the coefficients as typed
+        expect(A == ta && C == tc, line);
+      } else { // the least integers
+        for (const mpq_class *v : values)
+          expect(v->get_den() == 1, line);
+        const mpz_class common =
+            gcd(gcd(A.get_num(), B.get_num()), C.get_num());
+        expect(common == 1, line);
+        expect(multiple_of(solved, typed, true), line);
+      }
+      names = {{"a", rational(A)}, {"b", rational(B)}, {"c", rational(C)}};
+    } else if (starts_with(line, "Dla funkcji y = ")) {
+      // The function that the formulas below are about, and its a, b, c.
+      const std::vector<std::string> parts = split(line.substr(16), ": ");
+      expect(parts.size() == 2, line);
+      expect(equal(read(parts[0]), typed), line);
+      names.clear(); // delta too, which was of another function
+      for (const std::string &part : split(parts.back(), ", ")) {
+        const std::string letter = part.substr(0, 1);
+        names[letter] = constant_value(read(part.substr(4)));
+      }
+      expect(equal(typed, trimmed({names["c"], names["b"], names["a"]})), line);
     } else if (starts_with(line, "delta = b^2 - 4ac = ")) {
       const std::vector<std::string> sides = split(line.substr(20), " = ");
       delta = rational(mpq_class(B * B - 4 * A * C));
       delta_known = true;
       for (const std::string &side : sides)
         expect(equal(read(side), constant(delta)), line);
+      expect_formula(split(line.substr(8), " = "), names, line);
+      names["delta"] = delta;
     } else if (starts_with(line, "delta > 0") ||
                starts_with(line, "delta = 0") ||
                starts_with(line, "delta < 0")) {
@@ -507,6 +623,7 @@ inline void check_solution(const std::vector<std::string> &lines,
     } else if (starts_with(line, "delta = ")) { // delta = D = Ni^2
       for (const std::string &side : split(line.substr(8), " = "))
         expect(equal(read(side), constant(delta)), line);
+      expect_formula(split(line, " = "), names, line);
     } else if (starts_with(line, "sqrt(delta) = ")) {
       const std::vector<std::string> sides = split(line.substr(14), " = ");
       for (const std::string &side : sides) {
@@ -514,6 +631,7 @@ inline void check_solution(const std::vector<std::string> &lines,
         expect(equal(constant(v * v), constant(delta)), line);
         expect(equal(read(side), read(sides[0])), line);
       }
+      expect_formula(split(line, " = "), names, line);
     } else if (starts_with(line, "x1 = (-b - sqrt(delta))/(2a) = ") ||
                starts_with(line, "x2 = (-b + sqrt(delta))/(2a) = ")) {
       const int s = line[1] == '1' ? -1 : 1;
@@ -525,39 +643,120 @@ inline void check_solution(const std::vector<std::string> &lines,
         const Value v = value_with_approximation(side, digits, line);
         expect(equal(constant(v), constant(exact)), line);
       }
+      expect_formula(split(line.substr(5), " = "), names, line);
+      if (s < 0)
+        found.clear();
+      found.push_back(exact);
+      by_formulas = true;
     } else if (starts_with(line, "x0 = -b/(2a) = ")) {
       const Value exact = rational(mpq_class(-B) / (2 * mpq_class(A)));
       for (const std::string &side : split(line.substr(15), " = "))
         expect(equal(constant(value_with_approximation(side, digits, line)),
                      constant(exact)),
                line);
+      expect_formula(split(line.substr(5), " = "), names, line);
+      found = {exact};
     } else if (starts_with(line, "Kwadrat liczby rzeczywistej")) {
       expect(sgn(-C * A) < 0, line);
-    } else if (starts_with(line, "Odpowiedz: ")) {
-      expect(line.substr(11) == answer, line + " against " + answer);
-      answered = true;
-    } else if (starts_with(line, "Wierzcholek paraboli: W = (p, q), p = ")) {
-      const std::vector<std::string> halves = split(line, ", q = ");
-      if (halves.size() != 2)
+    } else if (starts_with(line, "Wzory Viete'a")) {
+      // Of the roots found: their sum and product, the formulas' values
+      // those above; a double root counted twice.
+      const bool twice = starts_with(line, "Wzory Viete'a (x1 = x2): ");
+      expect(twice == (found.size() == 1) && !found.empty(), line);
+      const std::vector<std::string> halves =
+          split(line.substr(line.find(": ") + 2), ", x1*x2 = ");
+      if (halves.size() != 2 || found.empty())
         return expect(false, line);
-      const std::vector<std::string> ps = split(halves[0], " = ");
-      const std::vector<std::string> qs = split(halves[1], " = ");
-      const mpq_class p = rational_part(constant_value(read(ps.back())));
-      const mpq_class q = rational_part(constant_value(read(qs.back())));
-      expect(p == -tb / (2 * ta), line);
-      expect(q == ta * p * p + tb * p + tc, line); // W on the parabola
+      const Value x1 = found[0], x2 = twice ? found[0] : found.back();
+      const std::vector<std::string> sum = split(halves[0], " = "),
+                                     product = split(halves[1], " = ");
+      expect(sum.size() > 2 && sum[0] == "x1 + x2" && sum[1] == "-b/a" &&
+                 product.size() > 1 && product[0] == "c/a",
+             line);
+      expect_formula({sum.begin() + 1, sum.end()}, names, line);
+      expect_formula(product, names, line);
+      expect(equal(read(sum.back()), constant(x1 + x2)) &&
+                 equal(read(product.back()), constant(x1 * x2)),
+             "Viete's formulas not of the roots found: " + line);
+      viete = true;
+    } else if (starts_with(line, "Odpowiedz: ")) {
+      // Viete's formulas where the roots are real.
+      expect(viete == (!found.empty() && imaginary_part(found[0]).empty()),
+             "Viete's formulas where there are real roots only: " + line);
+      expect_answer(line.substr(11), answer, found, by_formulas, line);
+      answered = true;
+    } else if (line == "Wierzcholek paraboli: W = (p, q)") {
+      vertex_named = true;
+    } else if (starts_with(line, "p = ") || starts_with(line, "q = ")) {
+      // "p = -b/(2a) = ...", "q = -delta/(4a) = ..." or "q = f(p) = f(P)
+      // = ...", the formula's values those above it; the vertex's.
+      expect(vertex_named, line);
+      std::vector<std::string> sides = split(line, " = ");
+      const bool is_p = line[0] == 'p';
+      if (sides.size() < 3)
+        return expect(false, line);
+      const mpq_class value = rational_part(constant_value(read(sides.back())));
+      if (is_p) {
+        expect(sides[1] == "-b/(2a)", line);
+        expect(value == -tb / (2 * ta), line);
+        vertex_p = value;
+        p_known = true;
+      } else {
+        expect(p_known, line);
+        expect(value == ta * vertex_p * vertex_p + tb * vertex_p + tc, line);
+        q_known = true;
+        vertex_q = value;
+        if (sides[1] == "f(p)") {
+          // f(P), P the p above, then values of a*P^2 + b*P + c
+          expect(sides.size() > 3 && starts_with(sides[2], "f(") &&
+                     sides[2].back() == ')',
+                 line);
+          const mpq_class at = rational_part(
+              constant_value(read(sides[2].substr(2, sides[2].size() - 3))));
+          expect(at == vertex_p, line);
+          const Value P = rational(at);
+          const Value f = names["a"] * P * P + names["b"] * P + names["c"];
+          for (std::size_t k = 3; k < sides.size(); ++k)
+            expect(equal(read(sides[k]), constant(f)), line);
+        } else {
+          expect(sides[1] == "-delta/(4a)", line);
+        }
+      }
+      expect_formula(
+          {sides.begin() + 1 + (sides[1] == "f(p)" ? 2 : 0), sides.end()},
+          names, line);
+    } else if (starts_with(line, "W = (")) {
+      // The vertex as the point of the p and q above.
+      expect(p_known && q_known && line.back() == ')', line);
+      const std::vector<std::string> coordinates =
+          split(line.substr(5, line.size() - 6), ", ");
+      expect(coordinates.size() == 2, line);
+      if (coordinates.size() == 2) {
+        expect(
+            rational_part(constant_value(read(coordinates[0]))) == vertex_p &&
+                rational_part(constant_value(read(coordinates[1]))) == vertex_q,
+            line);
+      }
+      vertex_point = true;
     } else if (starts_with(line, "Postac kanoniczna: y = ")) {
       expect(equal(read(line.substr(23)), typed), line);
     } else if (starts_with(line, "Postac iloczynowa: ")) {
       const std::string form = line.substr(19);
       if (form == "nie istnieje, bo delta < 0")
+        expect(sign(names["delta"]) < 0, line);
+      else if (form == "nie istnieje, bo rownanie nie ma rozwiazan "
+                       "rzeczywistych")
         expect(tb * tb - 4 * ta * tc < 0, line);
       else
         expect(equal(read(form.substr(4)), typed), line);
     } else if (line.find(" v ") != std::string::npos) {
       // Alternatives: the product of their equations is the equation's.
       Polynomial product = constant(rational(1));
+      std::vector<Value> roots;
       for (const std::string &part : split(line, " v ")) {
+        if (starts_with(part, "x = "))
+          roots.push_back(
+              constant_value(read(split(part, " ~ ")[0].substr(4))));
         const std::vector<std::string> sides = split(part, " ~ ");
         product = product * equation_of(sides[0]);
         if (sides.size() > 1) {
@@ -566,12 +765,16 @@ inline void check_solution(const std::vector<std::string> &lines,
         }
       }
       expect(multiple_of(product, solved), line);
+      if (roots.size() == split(line, " v ").size())
+        found = roots;
     } else if (line.find(" = ") != std::string::npos) {
       // An equation of the method: the one solved, or for a double root
       // of 0, x = 0 whose square it is.
       const Polynomial p = equation_of(line);
       const Polynomial &own = solved.empty() ? typed : solved;
       expect(multiple_of(p, own) || multiple_of(p * p, own), line);
+      if (starts_with(line, "x = "))
+        found = {constant_value(read(line.substr(4)))};
       if (operation_before)
         expect(equal(p, previous), line);
     } else {
@@ -579,6 +782,7 @@ inline void check_solution(const std::vector<std::string> &lines,
     }
   }
   expect(answered, "no answer line");
+  expect(vertex_point, "no vertex as a point");
 }
 
 } // namespace solution_reader

@@ -19,7 +19,7 @@ enum class term_kind : unsigned char {
              // "-" before a term, " v " (or), " | " before an operation
              // on both sides, ":" (divided by), ", " between equalities
   number,    // digits, a sign, a point, an exponent: "-12", "1.5", "1e-05"
-  name,      // x, a, b, c, delta, x1, x2, x0, p, q, W, i or y: a letter, or
+  name,      // x, a, b, c, delta, x1, x2, x0, p, q, W, i, y or f: a letter, or
              // delta, and a digit after it as its subscript
   times,     // "*", a product's dot
   open_bracket,

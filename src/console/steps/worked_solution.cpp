@@ -104,6 +104,20 @@ void close(const writer &w, brackets b) {
     w.mark(b == brackets::group ? kind::close_group : kind::close_bracket);
 }
 
+// A value as a factor of a product or under a power: a negative one, or
+// one with an exponent, in brackets; p/q in brackets that only a line of
+// text needs, or real ones where `raised`, as the power applies to all of
+// it.
+void write_factor_value(const writer &w, const rational &x,
+                        bool raised = false) {
+  brackets b = x.numerator.negative ? brackets::real : brackets_of(x);
+  if (raised && b == brackets::group)
+    b = brackets::real;
+  open(w, b);
+  w.value(x);
+  close(w, b);
+}
+
 enum class unknown { square, x, none };
 
 // The term x * unknown of an equation, after the terms before it where it
@@ -171,24 +185,30 @@ scale(const writer &w, const solved_equation<rational, exact::root> &run) {
   for (int i = 0; i < 3; ++i)
     *scaled[i] = exact::exact_quotient(typed[i].numerator * common_denominator,
                                        typed[i].denominator);
-  e.scaled = !common_denominator.is_one();
+  const integer common = gcd(gcd(e.a, e.b), e.c);
+  for (integer *x : scaled)
+    *x = exact::exact_quotient(*x, common);
+  // One step, by L/G: "| *6", "| :2", "| :1.5", "| *(3/2)".
+  e.scaled = !common_denominator.is_one() || !common.is_one();
   if (e.scaled) {
     write_equation(w, typed[0], typed[1], typed[2]);
     w.operation(" | ");
-    w.mark(kind::times);
-    w.number(common_denominator);
+    exact::decimal digits;
+    if (common.is_one()) {
+      w.mark(kind::times);
+      w.number(common_denominator);
+    } else if (common_denominator.is_one()) {
+      w.operation(":");
+      w.number(common);
+    } else if (exact::decimal_form(common, common_denominator, digits) &&
+               digits.point >= -4) {
+      w.operation(":");
+      w.value(common, common_denominator);
+    } else {
+      w.mark(kind::times);
+      write_factor_value(w, {common_denominator, common});
+    }
     w.end_line();
-  }
-  const integer common = gcd(gcd(e.a, e.b), e.c);
-  if (!common.is_one()) {
-    write_equation(w, whole(e.a), whole(e.b), whole(e.c));
-    w.operation(" | ");
-    w.operation(":");
-    w.number(common);
-    w.end_line();
-    for (integer *x : scaled)
-      *x = exact::exact_quotient(*x, common);
-    e.scaled = true;
   }
   if (e.scaled) {
     write_equation(w, whole(e.a), whole(e.b), whole(e.c));
@@ -330,24 +350,36 @@ void write_zero_root(const writer &w) {
   w.end_line();
 }
 
-// b = 0: x^2 alone, "3x^2 = 12 | :3", "x^2 = 4", and its roots.
-[[gnu::noinline]] void
-write_square_alone(const writer &w, const scaled_equation &e, bool complex) {
-  const rational k = lowest(-e.c, e.a);
-  if (!e.a.is_one()) {
-    write_term(w, whole(e.a), unknown::square, true);
+// b = 0: x^2 alone, of the coefficients as typed, which dividing by a
+// leaves: "3x^2 = 12 | :3", "0.5x^2 = 2 | *2", "x^2 = 4" (unless that is
+// the equation as typed), and its roots.
+[[gnu::noinline]] void write_square_alone(const writer &w, const rational &a,
+                                          const rational &c, bool complex) {
+  const rational k =
+      lowest(-c.numerator * a.denominator, c.denominator * a.numerator);
+  const bool unit = a.denominator.is_one() && a.numerator.is_one();
+  if (!unit) {
+    write_term(w, a, unknown::square, true);
     w.operation(" = ");
-    w.number(-e.c);
+    w.value(-c.numerator, c.denominator);
     w.operation(" | ");
-    w.operation(":");
-    write_factor(w, e.a);
+    if (magnitude(a.numerator).is_one()) { // by 1/a, an integer
+      w.mark(kind::times);
+      write_factor_value(
+          w, whole(a.numerator.negative ? -a.denominator : a.denominator));
+    } else {
+      w.operation(":");
+      write_factor_value(w, a, true);
+    }
     w.end_line();
   }
-  w.name("x");
-  w.squared();
-  w.operation(" = ");
-  w.value(k);
-  w.end_line();
+  if (!unit || !c.is_zero()) {
+    w.name("x");
+    w.squared();
+    w.operation(" = ");
+    w.value(k);
+    w.end_line();
+  }
   if (k.is_zero()) {
     w.name("x");
     w.operation(" = ");
@@ -576,51 +608,169 @@ void write_sign_of_delta(const writer &w, const char *relation,
   write_root_formula(w, e, d, 1, imaginary);
 }
 
-// Everything before the answer: the equation, scaled where it must be,
-// its coefficients, and the method its form calls for; whether it was
-// scaled.
-[[gnu::noinline]] bool
-write_working(const writer &w,
-              const solved_equation<rational, exact::root> &run, bool complex) {
-  const scaled_equation e = scale(w, run);
+// "a = 1, b = -2, c = -8"
+void write_coefficients(const writer &w, const rational (&values)[3]) {
   const char *const names[] = {"a", "b", "c"};
-  const integer *const values[] = {&e.a, &e.b, &e.c};
   for (int i = 0; i < 3; ++i) {
     if (i > 0)
       w.operation(", ");
     w.name(names[i]);
     w.operation(" = ");
-    w.number(*values[i]);
+    w.value(values[i]);
   }
-  w.end_line();
-  w.end_line();
-  if (e.c.is_zero() && !e.b.is_zero())
-    write_factored(w, e);
-  else if (e.b.is_zero())
-    write_square_alone(w, e, complex);
-  else
-    write_by_delta(w, e, complex);
-  return e.scaled;
 }
 
-// The answer, as --exact writes it, after a blank line, and one after it.
+// What the working did that the parabola's part goes by: whether the
+// equation was scaled, and whether delta was computed.
+struct working_done {
+  bool scaled, by_delta, factored;
+  rational a, b, c; // of the equation solved
+};
+
+// b = 0: the equation as typed, not scaled, as dividing by a is what
+// solves it.
+[[gnu::noinline]] working_done
+write_square_working(const writer &w,
+                     const solved_equation<rational, exact::root> &run,
+                     bool complex) {
+  const rational typed[] = {lowest(run.a), lowest(run.b), lowest(run.c)};
+  w.words("Rownanie: ");
+  write_equation(w, typed[0], typed[1], typed[2]);
+  w.end_line();
+  write_coefficients(w, typed);
+  w.end_line();
+  w.end_line();
+  write_square_alone(w, typed[0], typed[2], complex);
+  return {false, false, false, typed[0], typed[1], typed[2]};
+}
+
+// Everything before the answer: the equation, scaled where it must be,
+// its coefficients, and the method its form calls for.
+[[gnu::noinline]] working_done
+write_working(const writer &w,
+              const solved_equation<rational, exact::root> &run, bool complex) {
+  if (run.b.is_zero())
+    return write_square_working(w, run, complex);
+  const scaled_equation e = scale(w, run);
+  const rational values[] = {whole(e.a), whole(e.b), whole(e.c)};
+  write_coefficients(w, values);
+  w.end_line();
+  w.end_line();
+  const bool by_delta = !e.c.is_zero() && !e.b.is_zero();
+  if (e.c.is_zero() && !e.b.is_zero())
+    write_factored(w, e);
+  else
+    write_by_delta(w, e, complex);
+  return {e.scaled,  by_delta,  e.c.is_zero() && !e.b.is_zero(),
+          values[0], values[1], values[2]};
+}
+
+// "N/D" of the values, then its value in lowest terms.
+void write_quotient(const writer &w, const rational &n, const rational &d) {
+  w.mark(kind::fraction_begin);
+  const brackets b =
+      brackets_of(n) == brackets::group ? brackets::group : brackets::none;
+  open(w, b);
+  w.value(n);
+  close(w, b);
+  w.mark(kind::fraction_bar);
+  const bool grouped = d.numerator.negative || brackets_of(d) != brackets::none;
+  if (grouped)
+    w.mark(kind::open_group);
+  w.value(d);
+  if (grouped)
+    w.mark(kind::close_group);
+  w.mark(kind::fraction_end);
+  // Its value, unless that is the same fraction again.
+  const rational q =
+      lowest(n.numerator * d.denominator, n.denominator * d.numerator);
+  exact::decimal digits;
+  if (n.denominator.is_one() && d.denominator.is_one() &&
+      !d.numerator.negative && q.denominator == d.numerator &&
+      !exact::decimal_form(q.numerator, q.denominator, digits))
+    return;
+  w.operation(" = ");
+  w.value(q);
+}
+
+// Where there are real roots, Viete's formulas of the equation solved,
+// the values put in: "x1 + x2 = -b/a = 5/1 = 5, x1*x2 = c/a = 6/1 = 6";
+// for a double root x1 = x2 = x0.
 [[gnu::noinline]] void
-write_answer(const writer &w,
-             const solved_equation<rational, exact::root> &run) {
+write_viete(const writer &w, const solved_equation<rational, exact::root> &run,
+            const working_done &done) {
+  if (run.found != roots::two && run.found != roots::one)
+    return;
+  w.words(run.found == roots::one ? "Wzory Viete'a (x1 = x2): "
+                                  : "Wzory Viete'a: ");
+  w.name("x1");
+  w.operation(" + ");
+  w.name("x2");
+  w.operation(" = ");
+  w.mark(kind::fraction_begin);
+  w.operation("-");
+  w.name("b");
+  w.mark(kind::fraction_bar);
+  w.name("a");
+  w.mark(kind::fraction_end);
+  w.operation(" = ");
+  write_quotient(w, {-done.b.numerator, done.b.denominator}, done.a);
+  w.operation(", ");
+  w.name("x1");
+  w.mark(kind::times);
+  w.name("x2");
+  w.operation(" = ");
+  w.mark(kind::fraction_begin);
+  w.name("c");
+  w.mark(kind::fraction_bar);
+  w.name("a");
+  w.mark(kind::fraction_end);
+  w.operation(" = ");
+  write_quotient(w, done.c, done.a);
+  w.end_line();
+}
+
+// Whether x is negative: its rational part, or the coefficient of its
+// root where that is 0, as the roots of x^2 = k are.
+bool negative(const exact::root &x) {
+  return x.p.is_zero() ? x.q.negative : x.p.negative;
+}
+
+// The answer after a blank line, and one after it: the roots as --exact
+// writes them, in the order the working found them: by the formulas x1
+// and x2 as --exact names them; otherwise as the working's last line
+// has them, "x = 0 v x = -2.5" (x taken out), "x = -2 v x = 2" (x^2
+// alone).
+[[gnu::noinline]] void
+write_answer(const writer &w, const solved_equation<rational, exact::root> &run,
+             working_done done) {
   w.end_line();
   w.words("Odpowiedz: ");
   const bool imaginary = run.found == roots::complex_pair;
   switch (run.found) {
   case roots::two:
-  case roots::complex_pair:
-    w.name("x1");
+  case roots::complex_pair: {
+    const exact::root *first = &run.x1, *second = &run.x2;
+    if (!done.by_delta) {
+      const bool swap = done.factored
+                            ? !(run.x1.p.is_zero() && run.x1.q.is_zero())
+                            : !negative(run.x1);
+      if (swap) {
+        first = &run.x2;
+        second = &run.x1;
+      }
+    }
+    const char *const names[] = {done.by_delta ? "x1" : "x",
+                                 done.by_delta ? "x2" : "x"};
+    w.name(names[0]);
     w.operation(" = ");
-    w.root(run.x1, imaginary);
+    w.root(*first, imaginary);
     w.operation(" v ");
-    w.name("x2");
+    w.name(names[1]);
     w.operation(" = ");
-    w.root(run.x2, imaginary);
+    w.root(*second, imaginary);
     break;
+  }
   case roots::one:
     w.name("x");
     w.operation(" = ");
@@ -673,14 +823,34 @@ void write_leading(const writer &w, const rational &a) {
   close(w, b);
 }
 
-// The parabola of the coefficients as typed: its vertex, its canonical
-// form and, where it has real roots, its product form, with the roots
-// that the answer found.
+// "N/(k*a)" of the values, as a fraction: N in brackets where it is p/q,
+// or, after a minus (`negated`), where it is negative.
+void write_values_over(const writer &w, const rational &numerator,
+                       const char *k, const rational &a, bool negated) {
+  w.mark(kind::fraction_begin);
+  brackets b = brackets_of(numerator) == brackets::group ? brackets::group
+                                                         : brackets::none;
+  if (negated && numerator.numerator.negative)
+    b = brackets::real;
+  open(w, b);
+  w.value(numerator);
+  close(w, b);
+  w.mark(kind::fraction_bar);
+  w.mark(kind::open_group);
+  w.number(k);
+  w.mark(kind::times);
+  write_factor_value(w, a);
+  w.mark(kind::close_group);
+  w.mark(kind::fraction_end);
+}
+
+// The vertex: "p = -b/(2a) = 5/(2*1) = 2.5", q by delta where delta of
+// this function was computed ("q = -delta/(4a) = -1/(4*1) = -0.25"),
+// otherwise as f(p) with the values put in, and W as the point.
 [[gnu::noinline]] void
-write_parabola(const writer &w,
-               const solved_equation<rational, exact::root> &run, bool scaled) {
-  const rational a = lowest(run.a);
-  const exact::vertex_point v = exact::vertex(run.a, run.b, run.c);
+write_vertex(const writer &w, const solved_equation<rational, exact::root> &run,
+             bool delta_written, const exact::vertex_point &v) {
+  const rational a = lowest(run.a), b = lowest(run.b), c = lowest(run.c);
   w.words("Wierzcholek paraboli: ");
   w.name("W");
   w.operation(" = ");
@@ -689,7 +859,7 @@ write_parabola(const writer &w,
   w.operation(", ");
   w.name("q");
   w.mark(kind::close_bracket);
-  w.operation(", ");
+  w.end_line();
   w.name("p");
   w.operation(" = ");
   w.mark(kind::fraction_begin);
@@ -697,28 +867,91 @@ write_parabola(const writer &w,
   w.name("b");
   write_twice(w, "2");
   w.operation(" = ");
+  write_values_over(w, {-b.numerator, b.denominator}, "2", a, false);
+  w.operation(" = ");
   w.value(v.p);
-  w.operation(", ");
+  w.end_line();
   w.name("q");
   w.operation(" = ");
-  w.mark(kind::fraction_begin);
-  w.operation("-");
-  if (scaled) {
-    w.mark(kind::open_bracket);
-    w.name("b");
-    w.squared();
-    w.operation(" - ");
-    w.number("4");
-    w.name("a");
-    w.name("c");
-    w.mark(kind::close_bracket);
-  } else {
+  if (delta_written) { // the coefficients are the integers of delta's line
+    w.operation("-");
+    w.mark(kind::fraction_begin);
     w.name("delta");
+    write_twice(w, "4");
+    w.operation(" = ");
+    w.operation("-");
+    const integer delta =
+        b.numerator * b.numerator - integer::of(4) * a.numerator * c.numerator;
+    write_values_over(w, whole(delta), "4", a, true);
+  } else {
+    const rational &p = v.p;
+    for (const bool values : {false, true}) {
+      w.name("f");
+      w.mark(kind::open_bracket);
+      if (values)
+        w.value(p);
+      else
+        w.name("p");
+      w.mark(kind::close_bracket);
+      w.operation(" = ");
+    }
+    // a*p^2 + b*p + c, a coefficient of 1 left out
+    write_leading(w, a);
+    if (!(a.denominator.is_one() && magnitude(a.numerator).is_one()))
+      w.mark(kind::times);
+    write_factor_value(w, p, true);
+    w.squared();
+    if (!b.is_zero()) {
+      w.operation(b.numerator.negative ? " - " : " + ");
+      const rational m{magnitude(b.numerator), b.denominator};
+      if (!(m.denominator.is_one() && m.numerator.is_one())) {
+        write_factor_value(w, m);
+        w.mark(kind::times);
+      }
+      write_factor_value(w, p);
+    }
+    if (!c.is_zero())
+      write_term(w, c, unknown::none, false);
   }
-  write_twice(w, "4");
   w.operation(" = ");
   w.value(v.q);
   w.end_line();
+  w.name("W");
+  w.operation(" = ");
+  w.mark(kind::open_bracket);
+  w.value(v.p);
+  w.operation(", ");
+  w.value(v.q);
+  w.mark(kind::close_bracket);
+  w.end_line();
+}
+
+// The parabola of the coefficients as typed: where the equation was
+// scaled, the function it is about and its a, b and c, so that the
+// formulas go by them; its vertex, its canonical form and, where it has
+// real roots, its product form, with the roots that the answer found.
+[[gnu::noinline]] void
+write_parabola(const writer &w,
+               const solved_equation<rational, exact::root> &run,
+               working_done done) {
+  const rational a = lowest(run.a);
+  const exact::vertex_point v = exact::vertex(run.a, run.b, run.c);
+  if (done.scaled) {
+    const rational typed[] = {a, lowest(run.b), lowest(run.c)};
+    w.words("Dla funkcji ");
+    w.name("y");
+    w.operation(" = ");
+    write_term(w, typed[0], unknown::square, true);
+    if (!typed[1].is_zero())
+      write_term(w, typed[1], unknown::x, false);
+    if (!typed[2].is_zero())
+      write_term(w, typed[2], unknown::none, false);
+    w.operation(": ");
+    write_coefficients(w, typed);
+    w.end_line();
+  }
+  const bool delta_written = done.by_delta && !done.scaled;
+  write_vertex(w, run, delta_written, v);
   w.words("Postac kanoniczna: ");
   w.name("y");
   w.operation(" = ");
@@ -739,9 +972,13 @@ write_parabola(const writer &w,
   w.words("Postac iloczynowa: ");
   if (run.found != roots::two && run.found != roots::one) {
     w.words("nie istnieje, bo ");
-    w.name("delta");
-    w.operation(" < ");
-    w.number("0");
+    if (delta_written) {
+      w.name("delta");
+      w.operation(" < ");
+      w.number("0");
+    } else {
+      w.words("rownanie nie ma rozwiazan rzeczywistych");
+    }
     w.end_line();
     return;
   }
@@ -765,9 +1002,10 @@ void solution_of(const solved_equation<rational, exact::root> &run,
                  bool complex, const number_form &form, document &into) {
   into.clear();
   const writer w{into, form};
-  const bool scaled = write_working(w, run, complex);
-  write_answer(w, run);
-  write_parabola(w, run, scaled);
+  const working_done done = write_working(w, run, complex);
+  write_viete(w, run, done);
+  write_answer(w, run, done);
+  write_parabola(w, run, done);
 }
 
 } // namespace steps
