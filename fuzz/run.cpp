@@ -2,15 +2,15 @@
 // options, the coefficients of the argument form, or the standard input of
 // a dialogue or of a batch. Each run is held to what holds for every
 // input: a known exit status; a dialogue that asks in order and ends with
-// a result or with one error line after which nothing is written; an
-// argument form that writes one line; a batch that answers each line that
-// is not blank with one line, as the argument form answers its three
-// coefficients, with each error line beside its numbered copy on standard
-// error; a solution of --steps whose every line holds, read back by the
-// tests' reader, with --exact's answer; a picture of --plot within its
-// 79 columns and 24 lines, in plain characters, and a document of --svg
-// whole, in ASCII, with no number that is not finite. Both output streams
-// go to one file, so that their order shows.
+// a result or with one error line after which nothing but a hint is
+// written; an argument form that writes one line; a batch that answers
+// each line that is not blank with one line, as the argument form answers
+// its three coefficients, with each error line beside its numbered copy
+// (and a hint) on standard error; a solution of --steps whose every line
+// holds, read back by the tests' reader, with --exact's answer; a picture
+// of --plot within its 79 columns and 24 lines, in plain characters, and a
+// document of --svg whole, in ASCII, with no number that is not finite.
+// Both output streams go to one file, so that their order shows.
 #include "console/app/run_program.h"
 #include "support/solution_reader.h"
 #include "support/texts.h"
@@ -91,11 +91,26 @@ std::vector<std::string> split(const std::string &text, const char *between) {
   }
 }
 
-// An error line of the program: one line, and the last thing written.
+// A line that may follow a refusal on standard error: what to type
+// instead of a decimal comma, a fraction, a mistyped option.
+bool is_hint_line(const std::string &line) {
+  return starts_with(line, "uzyj kropki: ") ||
+         line == "ulamki tylko z --exact albo --steps" ||
+         (starts_with(line, "czy chodzilo o --") && ends_with(line, "?"));
+}
+
+// An error line of the program, one line and, but for a hint after it,
+// the last thing written.
 void check_ends_with_one_error_line(const std::string &output) {
   const std::size_t start = output.rfind("blad: ");
   check(start != std::string::npos && output.find("blad: ") == start);
-  check(output.find('\n', start) == output.size() - 1);
+  const std::size_t end = output.find('\n', start);
+  check(end != std::string::npos);
+  if (end + 1 == output.size())
+    return;
+  const std::string hint = output.substr(end + 1);
+  check(ends_with(hint, "\n") && hint.find('\n') == hint.size() - 1 &&
+        is_hint_line(hint.substr(0, hint.size() - 1)));
 }
 
 void dialogue_run(const std::vector<std::string> &options,
@@ -164,6 +179,8 @@ void batch_run(std::vector<std::string> options, const std::string &input) {
       check(answer < answers.size() &&
             answers[answer++] == "blad: wiersz " + std::to_string(number) +
                                      ": " + own.substr(6));
+      if (answer < answers.size() && is_hint_line(answers[answer]))
+        ++answer;
     } else {
       check(is_result_line(own));
     }
