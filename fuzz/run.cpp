@@ -11,7 +11,7 @@
 // of --plot within its 79 columns and 24 lines, in plain characters, and a
 // document of --svg whole, in ASCII, with no number that is not finite.
 // Both output streams go to one file, so that their order shows.
-#include "console/app/run_program.h"
+#include "support/in_process.h"
 #include "support/solution_reader.h"
 #include "support/texts.h"
 
@@ -26,38 +26,16 @@
 
 namespace {
 
+// Standard output and standard error, in order.
 struct run_result {
   int status;
-  std::string output; // standard output and standard error, in order
+  std::string output;
 };
-
-std::string contents(int fd) {
-  std::string text;
-  lseek(fd, 0, SEEK_SET);
-  char piece[4096];
-  for (ssize_t count; (count = read(fd, piece, sizeof piece)) > 0;)
-    text.append(piece, static_cast<std::size_t>(count));
-  return text;
-}
 
 run_result run(const std::vector<std::string> &arguments,
                const std::string &input) {
-  const int in = memfd_create("input", 0), out = memfd_create("output", 0);
-  if (in < 0 || out < 0 ||
-      write(in, input.data(), input.size()) !=
-          static_cast<ssize_t>(input.size()))
-    std::abort();
-  lseek(in, 0, SEEK_SET);
-  std::vector<char *> argv{const_cast<char *>("quadratic")};
-  for (const std::string &argument : arguments)
-    argv.push_back(const_cast<char *>(argument.c_str()));
-  argv.push_back(nullptr);
-  const int status =
-      run_program(static_cast<int>(argv.size() - 1), argv.data(), in, out, out);
-  run_result result{status, contents(out)};
-  close(in);
-  close(out);
-  return result;
+  const in_process_run result = run_in_process(arguments, input, true);
+  return {result.status, result.out};
 }
 
 void check(bool property) {

@@ -5,6 +5,7 @@
 // a refusal, a picture, a worked solution.
 #include "console/app/run_program.h"
 #include "support/child_process.h"
+#include "support/in_process.h"
 
 #include <gtest/gtest.h>
 
@@ -20,36 +21,6 @@ struct Asked {
   std::vector<std::string> arguments;
   std::string input;
 };
-
-std::string contents(int fd) {
-  std::string text;
-  lseek(fd, 0, SEEK_SET);
-  char piece[4096];
-  for (ssize_t count; (count = read(fd, piece, sizeof piece)) > 0;)
-    text.append(piece, static_cast<std::size_t>(count));
-  return text;
-}
-
-Outcome in_process(const Asked &run) {
-  const int in = memfd_create("input", 0), out = memfd_create("output", 0),
-            err = memfd_create("error", 0);
-  EXPECT_EQ(write(in, run.input.data(), run.input.size()),
-            static_cast<ssize_t>(run.input.size()));
-  lseek(in, 0, SEEK_SET);
-  std::vector<char *> argv{const_cast<char *>("quadratic")};
-  for (const std::string &argument : run.arguments)
-    argv.push_back(const_cast<char *>(argument.c_str()));
-  argv.push_back(nullptr);
-  Outcome outcome;
-  outcome.exit_status =
-      run_program(static_cast<int>(argv.size() - 1), argv.data(), in, out, err);
-  outcome.out = contents(out);
-  outcome.err = contents(err);
-  close(in);
-  close(out);
-  close(err);
-  return outcome;
-}
 
 TEST(RunProgram, EachRunInProcessIsARunOfItsOwn) {
   const std::vector<Asked> runs = {
@@ -75,8 +46,8 @@ TEST(RunProgram, EachRunInProcessIsARunOfItsOwn) {
       SCOPED_TRACE("quadratic" + shown);
       const Outcome expected =
           run_quadratic(run.input, {}, Stdout::captured, run.arguments);
-      const Outcome got = in_process(run);
-      EXPECT_EQ(got.exit_status, expected.exit_status);
+      const in_process_run got = run_in_process(run.arguments, run.input);
+      EXPECT_EQ(got.status, expected.exit_status);
       EXPECT_EQ(got.out, from_native_line_ends(expected.out));
       EXPECT_EQ(got.err, from_native_line_ends(expected.err));
     }
@@ -93,8 +64,8 @@ TEST(RunProgram, ARunAfterAFailedWriteWritesAgain) {
   close(full);
   close(in);
   close(err);
-  const Outcome next = in_process({{"1", "-3", "2"}, ""});
-  EXPECT_EQ(next.exit_status, 0);
+  const in_process_run next = run_in_process({"1", "-3", "2"}, "");
+  EXPECT_EQ(next.status, 0);
   EXPECT_EQ(next.out, "x1 = 1 v x2 = 2\n");
   EXPECT_EQ(next.err, "");
 }
