@@ -10,9 +10,8 @@
 // (p - q*i*sqrt(r))/s, i alone where r is 1: -1 - 2i, (-1 - i*sqrt(3))/2.
 //
 // The text goes to the caller's Out: its text(bytes[, count]) takes a
-// piece, and room(count) with end_at(end) a piece written in place. An
-// Out of static functions alone is named as the template argument; one
-// that holds where its text goes is passed as the last argument.
+// piece, and room(count) with end_at(end) a piece written in place; it
+// is passed as the last argument, holding where its text goes.
 #pragma once
 
 #include "arithmetic/exact_integer.h"
@@ -32,7 +31,7 @@ struct decimal {
   int count, point;
 };
 
-template <class Out> void write_integer(const integer &x, Out out = Out()) {
+template <class Out> void write_integer(const integer &x, Out out) {
   if (x.size <= 2) { // most of them: as the formats' writer writes one
     char digits[24];
     if (x.negative)
@@ -103,7 +102,7 @@ inline bool decimal_form(const integer &p, const integer &s, decimal &digits) {
 // with all of its own, an approximation with the count asked for.
 template <class Out>
 void write_decimal(bool negative, const decimal &digits, int precision,
-                   int exponent_digits, Out out = Out()) {
+                   int exponent_digits, Out out) {
   char *end = out.room(most_approximation_digits + 32);
   if (negative)
     *end++ = '-';
@@ -268,7 +267,7 @@ inline void approximation(integer p, integer q, const integer &r,
 template <class Out>
 void write_approximation(const integer &p, const integer &q, const integer &r,
                          const integer &s, int count, int exponent_digits,
-                         Out out = Out()) {
+                         Out out) {
   decimal digits;
   bool negative;
   approximation(p, q, r, s, count, negative, digits);
@@ -278,7 +277,7 @@ void write_approximation(const integer &p, const integer &q, const integer &r,
 // q*sqrt(r), q*i*sqrt(r) or q*i, of q's magnitude, without a q of 1.
 template <class Out>
 void write_root_term(const integer &q, const integer &r, bool imaginary,
-                     Out out = Out()) {
+                     Out out) {
   const bool unit = magnitude(q).is_one();
   if (!unit)
     write_integer(magnitude(q), out);
@@ -299,7 +298,7 @@ void write_root_term(const integer &q, const integer &r, bool imaginary,
 // where it is not p/s.
 template <class Out>
 bool write_rational(const integer &p, const integer &s, int exponent_digits,
-                    Out out = Out()) {
+                    Out out) {
   if (s.is_one()) {
     write_integer(p, out);
     return true;
@@ -319,7 +318,7 @@ bool write_rational(const integer &p, const integer &s, int exponent_digits,
 // false where its value is written after it (write_root()).
 template <class Out>
 bool write_exact_form(const root &x, bool imaginary, int exponent_digits,
-                      Out out = Out()) {
+                      Out out) {
   if (x.q.is_zero())
     return write_rational(x.p, x.s, exponent_digits, out);
   decimal real, imaginary_part;
@@ -362,7 +361,7 @@ bool write_exact_form(const root &x, bool imaginary, int exponent_digits,
 // A root in its exact form, then its value where that is not a decimal.
 template <class Out>
 void write_root(const root &x, bool imaginary, const number_form &form,
-                Out out = Out()) {
+                Out out) {
   const int count = form.digits, exponent_digits = form.exponent_digits;
   if (write_exact_form(x, imaginary, exponent_digits, out))
     return;

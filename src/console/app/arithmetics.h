@@ -71,12 +71,12 @@ template <> struct arithmetic<exact::rational> {
   }
 
   static void write_real_root(const exact::root &x, const number_form &form) {
-    exact::write_root<output::sink>(x, false, form);
+    exact::write_root(x, false, form, output::sink{});
   }
 
   static void write_complex_root(bool first, const exact::root &x1,
                                  const exact::root &x2,
                                  const number_form &form) {
-    exact::write_root<output::sink>(first ? x1 : x2, true, form);
+    exact::write_root(first ? x1 : x2, true, form, output::sink{});
   }
 };
