@@ -77,6 +77,12 @@ bool is_hint_line(const std::string &line) {
          (starts_with(line, "czy chodzilo o --") && ends_with(line, "?"));
 }
 
+// Whether the text is one whole line of a hint.
+bool is_one_hint(const std::string &text) {
+  return ends_with(text, "\n") && text.find('\n') == text.size() - 1 &&
+         is_hint_line(text.substr(0, text.size() - 1));
+}
+
 // An error line of the program, one line and, but for a hint after it,
 // the last thing written.
 void check_ends_with_one_error_line(const std::string &output) {
@@ -84,11 +90,7 @@ void check_ends_with_one_error_line(const std::string &output) {
   check(start != std::string::npos && output.find("blad: ") == start);
   const std::size_t end = output.find('\n', start);
   check(end != std::string::npos);
-  if (end + 1 == output.size())
-    return;
-  const std::string hint = output.substr(end + 1);
-  check(ends_with(hint, "\n") && hint.find('\n') == hint.size() - 1 &&
-        is_hint_line(hint.substr(0, hint.size() - 1)));
+  check(end + 1 == output.size() || is_one_hint(output.substr(end + 1)));
 }
 
 void dialogue_run(const std::vector<std::string> &options,
@@ -151,14 +153,16 @@ void batch_run(std::vector<std::string> options, const std::string &input) {
       continue; // blank: no answer
     check(answer < answers.size());
     const std::string &own = answers[answer++];
+    std::string written = own + "\n";
     if (starts_with(own, "blad: ")) {
-      // Beside it on standard error, the same with the line's number.
+      // Beside it on standard error, the same with the line's number, and
+      // the hint the argument form gives too.
       failed = true;
       check(answer < answers.size() &&
             answers[answer++] == "blad: wiersz " + std::to_string(number) +
                                      ": " + own.substr(6));
       if (answer < answers.size() && is_hint_line(answers[answer]))
-        ++answer;
+        written += answers[answer++] + "\n";
     } else {
       check(is_result_line(own));
     }
@@ -166,10 +170,17 @@ void batch_run(std::vector<std::string> options, const std::string &input) {
     for (const std::string &piece : split(line, " \t"))
       if (!piece.empty())
         coefficients.push_back(piece);
-    // Three coefficients as arguments give the same line (a NUL would end
+    // Three coefficients as arguments give the same lines (a NUL would end
     // an argument early).
-    if (coefficients.size() == 3 && line.find('\0') == std::string::npos)
-      check(arguments_run(options, coefficients).output == own + "\n");
+    // The batch may leave out a hint that they give: a fraction's after
+    // the first, and any for a line begun in a buffer read before.
+    if (coefficients.size() == 3 && line.find('\0') == std::string::npos) {
+      const std::string alone = arguments_run(options, coefficients).output;
+      check(alone == written ||
+            (starts_with(alone, written) && starts_with(written, "blad: ") &&
+             written.find('\n') == written.size() - 1 &&
+             is_one_hint(alone.substr(written.size()))));
+    }
   }
   check(answer == answers.size());
   check(result.status == (failed ? 1 : 0));
