@@ -15,6 +15,7 @@
 #include "console/picture/scene_of.h"
 #include "console/picture/svg_document.h"
 #include "console/steps/ascii_solution.h"
+#include "console/steps/linear_solution.h"
 #include "console/steps/worked_solution.h"
 #include "number_text/number_reader.h"
 #include "solving/roots.h"
@@ -135,30 +136,45 @@ void write_roots(roots found, bool whole_line, const number_form &form) {
   }
 }
 
+// Where a worked solution is written. Static, as the longest fills some
+// hundreds of KiB: its pages are touched only as solutions fill them.
+inline steps::document &solution_room() {
+  static steps::document solution;
+  return solution;
+}
+
 // --steps: the worked solution, whose answer is the line that --exact
 // writes, and then the parabola.
 template <class Number> roots write_steps(const command_line &options) {
   if constexpr (std::is_same_v<Number, exact::rational>) {
     const roots found = solve<Number>(options);
-    // Static, as the longest solution fills some hundreds of KiB: its
-    // pages are touched only as solutions fill them.
-    static steps::document solution;
     steps::solution_of(solved<Number>(found), options.complex, options.form,
-                       solution);
-    steps::write_ascii(solution);
+                       solution_room());
+    steps::write_ascii(solution_room());
     return found;
   }
   return roots::none;
 }
 
+// --steps where a is 0, after the refusal: the linear equation bx + c = 0
+// solved, as pupils meet it among quadratic ones.
+template <class Number> void write_linear_steps() {
+  if constexpr (std::is_same_v<Number, exact::rational>) {
+    steps::linear_solution_of(b<Number>, c<Number>, solution_room());
+    steps::write_ascii(solution_room());
+  }
+}
+
 // The answer to a, b and c as one line, or with --steps the solution, or
 // nothing where the picture alone is asked for; false, after the
-// refusal, when a is zero.
+// refusal (and with --steps the linear equation solved), when a is zero.
 template <class Number>
 bool write_answer_line(const command_line &options, roots &found) {
   if (arithmetic<Number>::is_zero(a<Number>)) {
     output::text(not_quadratic);
     output::text("\n");
+    if (options.steps)
+      write_linear_steps<Number>();
     return false;
   }
   if (options.picture_alone)
@@ -301,9 +317,14 @@ template <class Number> int run(const command_line &options) {
                "a=");
   if (!read_coefficient(a<Number>, 'a'))
     return 1;
-  if (arithmetic<Number>::is_zero(a<Number>)) {
+  // a = 0 ends the dialogue at the refusal; with --steps the refusal is a
+  // whole line, and b and c are asked for the linear equation.
+  const bool linear = arithmetic<Number>::is_zero(a<Number>);
+  if (linear) {
     output::text(not_quadratic);
-    return finish();
+    if (!options.steps)
+      return finish();
+    output::text("\n");
   }
   output::text("b=");
   if (!read_coefficient(b<Number>, 'b'))
@@ -311,6 +332,10 @@ template <class Number> int run(const command_line &options) {
   output::text("c=");
   if (!read_coefficient(c<Number>, 'c'))
     return 1;
+  if (linear) {
+    write_linear_steps<Number>();
+    return finish();
+  }
   roots found;
   if (options.steps)
     found = write_steps<Number>(options);
