@@ -85,7 +85,25 @@ const std::vector<Transcript> transcripts = {
      {"--steps", "--batch"},
      "1 -3 2\n0 1 1\n\n2 5 x\n",
      two_roots + "\n" + not_quadratic +
-         "\n\nblad: wspolczynnik c nie jest liczba\n\n"},
+         "\nRownanie: x + 1 = 0\n"
+         "x = -1\n"
+         "\n"
+         "Odpowiedz: x = -1\n"
+         "\nblad: wspolczynnik c nie jest liczba\n\n"},
+    // a = 0: the refusal a whole line, then b and c asked for.
+    {"dialogue_linear",
+     {"--steps"},
+     "0\n2 1\n",
+     opening + not_quadratic +
+         "\nb=c=Rownanie: 2x + 1 = 0\n"
+         "2x = -1 | :2\n"
+         "x = -1/2\n"
+         "\n"
+         "Odpowiedz: x = -1/2\n"},
+    {"dialogue_linear_without_b_error",
+     {"--steps"},
+     "0\n",
+     opening + not_quadratic + "\nb="},
     {"irrational_roots_scaled",
      {"--steps", "4", "2", "-4"},
      "",
@@ -314,6 +332,114 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepsTranscript, testing::ValuesIn(transcripts),
                            return info.param.name;
                          });
 
+// ---- a = 0: the linear equation solved after the refusal.
+
+mpq_class fraction(long p, long q = 1) {
+  mpq_class x(p, q);
+  x.canonicalize();
+  return x;
+}
+
+struct Linear {
+  std::string name, b, c; // as typed
+  mpq_class b_value, c_value;
+  std::string solution; // after the refusal
+};
+
+void PrintTo(const Linear &l, std::ostream *os) { *os << l.name; }
+
+const std::vector<Linear> linear_equations = {
+    {"integers", "2", "1", fraction(2), fraction(1),
+     "Rownanie: 2x + 1 = 0\n2x = -1 | :2\nx = -1/2\n\nOdpowiedz: x = -1/2\n"},
+    {"integer_root", "4", "-8", fraction(4), fraction(-8),
+     "Rownanie: 4x - 8 = 0\n4x = 8 | :4\nx = 2\n\nOdpowiedz: x = 2\n"},
+    {"a_third", "3", "1", fraction(3), fraction(1),
+     "Rownanie: 3x + 1 = 0\n3x = -1 | :3\nx = -1/3\n\nOdpowiedz: x = -1/3\n"},
+    {"negative_divisor", "-2", "1", fraction(-2), fraction(1),
+     "Rownanie: -2x + 1 = 0\n-2x = -1 | :(-2)\nx = 1/2\n\n"
+     "Odpowiedz: x = 1/2\n"},
+    {"minus_x", "-1", "3", fraction(-1), fraction(3),
+     "Rownanie: -x + 3 = 0\n-x = -3 | *(-1)\nx = 3\n\nOdpowiedz: x = 3\n"},
+    {"fractions", "2/3", "1/2", fraction(2, 3), fraction(1, 2),
+     "Rownanie: (2/3)x + 1/2 = 0\n(2/3)x = -1/2 | :(2/3)\nx = -3/4\n\n"
+     "Odpowiedz: x = -3/4\n"},
+    {"fractions_in_lowest_terms", "4/6", "2/4", fraction(2, 3), fraction(1, 2),
+     "Rownanie: (2/3)x + 1/2 = 0\n(2/3)x = -1/2 | :(2/3)\nx = -3/4\n\n"
+     "Odpowiedz: x = -3/4\n"},
+    {"by_the_inverse", "-1/3", "2", fraction(-1, 3), fraction(2),
+     "Rownanie: -(1/3)x + 2 = 0\n-(1/3)x = -2 | *(-3)\nx = 6\n\n"
+     "Odpowiedz: x = 6\n"},
+    {"decimals", "0.5", "-2", fraction(1, 2), fraction(-2),
+     "Rownanie: 0.5x - 2 = 0\n0.5x = 2 | *2\nx = 4\n\nOdpowiedz: x = 4\n"},
+    {"decimal_root", "1.5", "-0.3", fraction(3, 2), fraction(-3, 10),
+     "Rownanie: 1.5x - 0.3 = 0\n1.5x = 0.3 | :1.5\nx = 0.2\n\n"
+     "Odpowiedz: x = 0.2\n"},
+    {"negative_decimal", "-0.5", "1", fraction(-1, 2), fraction(1),
+     "Rownanie: -0.5x + 1 = 0\n-0.5x = -1 | *(-2)\nx = 2\n\n"
+     "Odpowiedz: x = 2\n"},
+    {"decimals_with_a_fraction_root", "0.3", "1", fraction(3, 10), fraction(1),
+     "Rownanie: 0.3x + 1 = 0\n0.3x = -1 | :0.3\nx = -10/3\n\n"
+     "Odpowiedz: x = -10/3\n"},
+    {"small_decimal_root", "-4", "0.001", fraction(-4), fraction(1, 1000),
+     "Rownanie: -4x + 0.001 = 0\n-4x = -0.001 | :(-4)\nx = 0.00025\n\n"
+     "Odpowiedz: x = 0.00025\n"},
+    // %g would write 1e-05: a fraction instead.
+    {"no_exponent", "1", "-0.00001", fraction(1), fraction(-1, 100000),
+     "Rownanie: x - 1/100000 = 0\nx = 1/100000\n\n"
+     "Odpowiedz: x = 1/100000\n"},
+    {"large", "100000000000000000000000", "1",
+     mpq_class(mpz_class("100000000000000000000000")), fraction(1),
+     "Rownanie: 100000000000000000000000x + 1 = 0\n"
+     "100000000000000000000000x = -1 | :100000000000000000000000\n"
+     "x = -1/100000000000000000000000\n\n"
+     "Odpowiedz: x = -1/100000000000000000000000\n"},
+    {"b_is_one", "1", "3", fraction(1), fraction(3),
+     "Rownanie: x + 3 = 0\nx = -3\n\nOdpowiedz: x = -3\n"},
+    {"c_is_zero", "2", "0", fraction(2), fraction(0),
+     "Rownanie: 2x = 0\nx = 0\n\nOdpowiedz: x = 0\n"},
+    {"c_is_zero_decimal_b", "-0.5", "0", fraction(-1, 2), fraction(0),
+     "Rownanie: -0.5x = 0\nx = 0\n\nOdpowiedz: x = 0\n"},
+    {"x_is_zero", "1", "0", fraction(1), fraction(0),
+     "Rownanie: x = 0\n\nOdpowiedz: x = 0\n"},
+    {"identity", "0", "0", fraction(0), fraction(0),
+     "Rownanie: 0 = 0\n"
+     "Zdanie prawdziwe dla kazdego x, wiec rownanie jest tozsamosciowe.\n\n"
+     "Odpowiedz: kazda liczba rzeczywista jest rozwiazaniem\n"},
+    {"contradiction", "0", "5", fraction(0), fraction(5),
+     "Rownanie: 5 = 0\nZdanie falszywe, wiec rownanie jest sprzeczne.\n\n"
+     "Odpowiedz: brak rozwiazan\n"},
+    {"contradiction_of_a_fraction", "0", "-2/6", fraction(0), fraction(-1, 3),
+     "Rownanie: -1/3 = 0\nZdanie falszywe, wiec rownanie jest sprzeczne.\n\n"
+     "Odpowiedz: brak rozwiazan\n"},
+};
+
+class LinearSteps : public testing::TestWithParam<Linear> {};
+
+// Byte for byte, and read back; without --steps the refusal alone.
+TEST_P(LinearSteps, SolveTheEquationAfterTheRefusal) {
+  const Linear &l = GetParam();
+  const Outcome solution =
+      run_quadratic("", {}, Stdout::captured, {"--steps", "--", "0", l.b, l.c});
+  EXPECT_EQ(solution.exit_status, 0);
+  EXPECT_EQ(solution.out, not_quadratic + "\n" + l.solution);
+  std::vector<std::string> lines = split(solution.out, "\n");
+  ASSERT_EQ(lines[0], not_quadratic);
+  lines.erase(lines.begin());
+  solution_reader::failure.clear();
+  solution_reader::check_linear_solution(lines, l.b_value, l.c_value);
+  EXPECT_EQ(solution_reader::failure, "");
+  const Outcome refusal =
+      run_quadratic("", {}, Stdout::captured, {"--exact", "--", "0", l.b, l.c});
+  EXPECT_EQ(refusal.exit_status, 0);
+  EXPECT_EQ(refusal.out, not_quadratic + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LinearSteps,
+                         testing::ValuesIn(linear_equations),
+                         [](const testing::TestParamInfo<Linear> &info) {
+                           return info.param.name;
+                         });
+
 // ---- The generated equations.
 
 struct Typed {
@@ -476,6 +602,48 @@ TEST(StepsOfGeneratedEquations, HoldAtTheLimits) {
         split(solution.out, "\n"), value(a), value(b), value(c),
         answer.out.substr(0, answer.out.size() - 1), 6);
     EXPECT_EQ(solution_reader::failure, "");
+  }
+}
+
+// a = 0, of every form: b and c of each kind, b = 1, c = 0, b = 0.
+TEST(StepsOfGeneratedEquations, LinearOnesHold) {
+  std::mt19937_64 random{20261231};
+  std::vector<Equation> equations;
+  for (int i = 0; i < (runs_are_slow() ? 100 : 3000); ++i) {
+    Equation e{{"0", 0}, coefficient(random, true), coefficient(random, true)};
+    if (i % 5 == 1)
+      e.b = {"1", 1};
+    if (i % 5 == 2)
+      e.c = {"0", 0};
+    if (i % 5 == 3)
+      e.b = {"0", 0};
+    equations.push_back(e);
+  }
+  const Outcome solutions = run_quadratic(
+      batch_of(equations), {}, Stdout::captured, {"--batch", "--steps"});
+  ASSERT_EQ(solutions.exit_status, 0) << solutions.err;
+  // Each the refusal, the solution and the batch's blank line.
+  std::vector<std::vector<std::string>> blocks;
+  for (const std::string &line : split(solutions.out, "\n")) {
+    if (line == not_quadratic)
+      blocks.emplace_back();
+    else if (!blocks.empty())
+      blocks.back().push_back(line);
+  }
+  ASSERT_EQ(blocks.size(), equations.size());
+  for (std::size_t i = 0; i < equations.size(); ++i) {
+    SCOPED_TRACE("0 " + equations[i].b.text + " " + equations[i].c.text);
+    // Each block ends at the batch's blank line, which split() gives as
+    // the end of the answer's line; the last one at the output's end, too.
+    std::vector<std::string> &lines = blocks[i];
+    if (i + 1 == blocks.size()) {
+      ASSERT_EQ(lines.back(), "");
+      lines.pop_back();
+    }
+    solution_reader::failure.clear();
+    solution_reader::check_linear_solution(lines, equations[i].b.value,
+                                           equations[i].c.value);
+    ASSERT_EQ(solution_reader::failure, "");
   }
 }
 

@@ -8,8 +8,10 @@
 // "v", their product), each value after " ~ " the exact one rounded once,
 // the answer the given roots in the order the working found them, the
 // vertex W the point of the p and q found, and the parabola's forms the
-// coefficients as typed. For the test of --steps and its fuzz target: the
-// first thing that does not hold is kept in `failure`.
+// coefficients as typed. Where a is 0, the linear equation's solution
+// after the refusal: each operation applied to the line above giving the
+// next, the root one of bx + c = 0. For the test of --steps and its fuzz
+// target: the first thing that does not hold is kept in `failure`.
 #pragma once
 
 #include <gmpxx.h>
@@ -783,6 +785,108 @@ inline void check_solution(const std::vector<std::string> &lines,
   }
   expect(answered, "no answer line");
   expect(vertex_point, "no vertex as a point");
+}
+
+// Every p/q written in lowest terms, over more than 1, and no number with
+// an exponent.
+inline void expect_plain_numbers(const std::string &line) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const bool digit_before =
+        at > 0 && std::isdigit(static_cast<unsigned char>(line[at - 1]));
+    if (line[at] == 'e' && digit_before)
+      expect(false, "a number with an exponent: " + line);
+    if (line[at] != '/' || !digit_before)
+      continue;
+    std::size_t from = at, to = at + 1;
+    while (from > 0 && std::isdigit(static_cast<unsigned char>(line[from - 1])))
+      --from;
+    while (to < line.size() &&
+           std::isdigit(static_cast<unsigned char>(line[to])))
+      ++to;
+    if (to == at + 1 || (from > 0 && line[from - 1] == '.'))
+      continue; // not an integer over an integer
+    const mpz_class p(line.substr(from, at - from)),
+        q(line.substr(at + 1, to - at - 1));
+    expect(gcd(p, q) == 1 && q > 1, "a fraction not in lowest terms: " + line);
+  }
+}
+
+// A solution of bx + c = 0 (a is 0) as its lines, the refusal before
+// them left out and the end of the last one kept: the equation as typed;
+// at most one operation ("| :2", "| *(-1)"), on the equation above it,
+// giving the next line; the root x = V, bV + c = 0, or for b = 0 the
+// sentence c = 0, false or true; then a blank line and the answer, the
+// root as the working wrote it last.
+inline void check_linear_solution(const std::vector<std::string> &lines,
+                                  const mpq_class &tb, const mpq_class &tc) {
+  const std::size_t count = lines.size();
+  if (count < 4 || !lines[count - 1].empty() || !lines[count - 3].empty() ||
+      !starts_with(lines[0], "Rownanie: ") ||
+      !starts_with(lines[count - 2], "Odpowiedz: "))
+    return expect(false, "not the equation, the working, a blank line and "
+                         "the answer");
+  const Polynomial typed = trimmed({rational(tc), rational(tb)});
+  Polynomial previous = typed;
+  std::vector<std::string> equations_written;
+  std::string root; // the root as the working wrote it last
+  bool after_operation = false, sentence = false;
+  mpq_class by = 1; // the operation's, as a factor
+  for (std::size_t k = 0; k + 3 < count; ++k) {
+    const std::string line = k == 0 ? lines[0].substr(10) : lines[k];
+    expect_plain_numbers(line);
+    if (line == "Zdanie falszywe, wiec rownanie jest sprzeczne.") {
+      expect(tb == 0 && tc != 0, "not a false sentence: " + line);
+      sentence = true;
+      continue;
+    }
+    if (line ==
+        "Zdanie prawdziwe dla kazdego x, wiec rownanie jest tozsamosciowe.") {
+      expect(tb == 0 && tc == 0, "not a true sentence: " + line);
+      sentence = true;
+      continue;
+    }
+    const std::string equation = line.substr(0, line.find(" | "));
+    expect(std::find(equations_written.begin(), equations_written.end(),
+                     equation) == equations_written.end(),
+           "an equation written again: " + line);
+    equations_written.push_back(equation);
+    const Polynomial here = equation_of(line);
+    if (after_operation) // what the operation above gives
+      expect(equal(here, previous * constant(rational(by))),
+             "not what the operation gives: " + line);
+    else // the one typed, rearranged, or x = 0 at sight from bx = 0
+      expect(equal(here, previous) || (tc == 0 && multiple_of(here, typed)),
+             "not the equation above: " + line);
+    previous = here;
+    after_operation = line.find(" | ") != std::string::npos;
+    if (after_operation) {
+      expect(k > 0 && equations_written.size() == 2,
+             "an operation, or one more: " + line);
+      const std::string text = line.substr(line.find(" | ") + 3);
+      const Polynomial factor = read(text.substr(1));
+      const mpq_class value = rational_part(constant_value(factor));
+      expect((text[0] == '*' || text[0] == ':') && is_constant(factor) &&
+                 value != 0,
+             "an operation by no nonzero number: " + line);
+      by = value == 0 ? mpq_class(1) : text[0] == ':' ? 1 / value : value;
+    } else if (starts_with(line, "x = ")) {
+      root = line.substr(4);
+      expect(tb * rational_part(constant_value(read(root))) + tc == 0,
+             "not a root: " + line);
+    } else {
+      expect(k == 0, "a line the reader does not know: " + line);
+    }
+  }
+  expect(!after_operation, "an operation with no line after it");
+  const std::string answer = lines[count - 2].substr(11);
+  if (tb != 0)
+    expect(!root.empty() && answer == "x = " + root,
+           "not the root the working found: " + answer);
+  else
+    expect(sentence &&
+               answer == (tc == 0 ? "kazda liczba rzeczywista jest rozwiazaniem"
+                                  : "brak rozwiazan"),
+           "not the answer of c = 0: " + answer);
 }
 
 } // namespace solution_reader
