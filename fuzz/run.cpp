@@ -7,9 +7,10 @@
 // each line that is not blank with one line, as the argument form answers
 // its three coefficients, with each error line beside its numbered copy
 // (and a hint) on standard error; a solution of --steps whose every line
-// holds, read back by the tests' reader, with --exact's answer; a picture
-// of --plot within its 79 columns and 24 lines, in plain characters, and a
-// document of --svg whole, in ASCII, with no number that is not finite.
+// holds, read back by the tests' reader, with --exact's answer, or where
+// a is 0 the linear equation's after the refusal; a picture of --plot
+// within its 79 columns and 24 lines, in plain characters, and a document
+// of --svg whole, in ASCII, with no number that is not finite.
 // Both output streams go to one file, so that their order shows.
 #include "support/in_process.h"
 #include "support/solution_reader.h"
@@ -222,21 +223,32 @@ void steps_run(FuzzedDataProvider &provider) {
   const int digits = provider.ConsumeIntegralInRange(1, 40);
   options.push_back("--digits=" + std::to_string(digits));
   options.push_back("--");
+  // A quarter of the equations linear, as a typed a of 0 is rare.
+  const bool linear = provider.ConsumeIntegralInRange(0, 3) == 0;
   mpq_class values[3];
   for (mpq_class &value : values)
     options.push_back(typed_coefficient(provider, value));
+  if (linear) {
+    options[options.size() - 3] = "0";
+    values[0] = 0;
+  }
   const run_result solution = run(options, "");
   check(solution.status == 0);
-  if (values[0] == 0) {
-    check(solution.output == not_quadratic + "\n");
-    return;
-  }
-  options[0] = "--exact";
-  const std::string answer = run(options, "").output;
   solution_reader::failure.clear();
-  solution_reader::check_solution(solution_reader::split(solution.output, "\n"),
-                                  values[0], values[1], values[2],
-                                  answer.substr(0, answer.size() - 1), digits);
+  if (values[0] == 0) {
+    // The refusal, then the linear equation solved.
+    const std::string refusal = not_quadratic + "\n";
+    check(starts_with(solution.output, refusal));
+    solution_reader::check_linear_solution(
+        solution_reader::split(solution.output.substr(refusal.size()), "\n"),
+        values[1], values[2]);
+  } else {
+    options[0] = "--exact";
+    const std::string answer = run(options, "").output;
+    solution_reader::check_solution(
+        solution_reader::split(solution.output, "\n"), values[0], values[1],
+        values[2], answer.substr(0, answer.size() - 1), digits);
+  }
   if (!solution_reader::failure.empty()) {
     std::fprintf(stderr, "does not hold: %s\n",
                  solution_reader::failure.c_str());
