@@ -3,6 +3,7 @@
 // needs them to, and its ASCII text is the console's.
 #include "console/io/output.h"
 #include "console/steps/ascii_solution.h"
+#include "console/steps/linear_solution.h"
 #include "console/steps/solution_document.h"
 #include "console/steps/worked_solution.h"
 #include "solving/radical_roots.h"
@@ -228,6 +229,26 @@ TEST(SolutionDocument, NestsInEveryMethod) {
       EXPECT_GE(d->line_count, 10u);
       expect_well_formed(*d);
     }
+}
+
+// Where a is 0, the linear equation's of every form: b and c as p/q, b
+// of 1, -1, 5/10 (typed as a decimal) and 0, c of 0.
+TEST(SolutionDocument, NestsInTheLinearSolution) {
+  const auto d = std::make_unique<document>();
+  const std::int64_t equations[][4] = {
+      {2, 1, 1, 1}, {-2, 1, 1, 1}, {2, 3, 1, 2},   {-2, 3, -1, 2},
+      {1, 1, 3, 1}, {-1, 1, 3, 1}, {5, 10, -2, 1}, {-1, 3, 2, 1},
+      {2, 1, 0, 1}, {1, 1, 0, 1},  {0, 1, 5, 1},   {0, 1, 0, 1}};
+  for (const auto &e : equations) {
+    SCOPED_TRACE(std::to_string(e[0]) + "/" + std::to_string(e[1]) + " " +
+                 std::to_string(e[2]) + "/" + std::to_string(e[3]));
+    using exact::integer;
+    steps::linear_solution_of({integer::of(e[0]), integer::of(e[1])},
+                              {integer::of(e[2]), integer::of(e[3])}, *d);
+    EXPECT_FALSE(d->cut);
+    EXPECT_GE(d->line_count, 3u);
+    expect_well_formed(*d);
+  }
 }
 
 } // namespace
