@@ -19,6 +19,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -644,6 +645,32 @@ TEST(StepsOfGeneratedEquations, LinearOnesHold) {
     solution_reader::check_linear_solution(lines, equations[i].b.value,
                                            equations[i].c.value);
     ASSERT_EQ(solution_reader::failure, "");
+  }
+}
+
+// a = 0, b and c at the limits of what is read exactly: thousands of
+// digits, in lowest terms.
+TEST(StepsOfGeneratedEquations, LinearOnesHoldAtTheLimits) {
+  const std::string nines(100, '9'), sevens(100, '7');
+  const std::string large = nines + "e900/" + sevens + "e-1099";
+  const std::string small = sevens + "e-1099/" + nines + "e900";
+  const mpq_class large_value = mpq_class(mpz_class(nines) * pow_of_ten(900)) /
+                                mpq_class(mpz_class(sevens), pow_of_ten(1099));
+  for (const auto &[b, c, b_value, c_value] :
+       {std::tuple<std::string, std::string, mpq_class, mpq_class>{
+            large, small, large_value, 1 / large_value},
+        {small, "-" + large, 1 / large_value, -large_value},
+        {"0", large, 0, large_value}}) {
+    SCOPED_TRACE(b + " " + c);
+    const Outcome solution =
+        run_quadratic("", {}, Stdout::captured, {"--steps", "--", "0", b, c});
+    ASSERT_EQ(solution.exit_status, 0) << solution.err;
+    std::vector<std::string> lines = split(solution.out, "\n");
+    ASSERT_EQ(lines[0], not_quadratic);
+    lines.erase(lines.begin());
+    solution_reader::failure.clear();
+    solution_reader::check_linear_solution(lines, b_value, c_value);
+    EXPECT_EQ(solution_reader::failure, "");
   }
 }
 
