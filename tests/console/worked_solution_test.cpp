@@ -66,13 +66,14 @@ const std::string no_real_root_delta =
     "\n"
     "delta = b^2 - 4ac = 1^2 - 4*1*1 = 1 - 4 = -3\n"
     "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n";
-const std::string no_real_root_parabola =
+const std::string no_real_root_vertex =
     "Wierzcholek paraboli: W = (p, q)\n"
     "p = -b/(2a) = -1/(2*1) = -0.5\n"
     "q = -delta/(4a) = -(-3)/(4*1) = 0.75\n"
     "W = (-0.5, 0.75)\n"
-    "Postac kanoniczna: y = (x + 0.5)^2 + 0.75\n"
-    "Postac iloczynowa: nie istnieje, bo delta < 0\n";
+    "Postac kanoniczna: y = (x + 0.5)^2 + 0.75\n";
+const std::string no_real_root_parabola =
+    no_real_root_vertex + "Postac iloczynowa: nie istnieje, bo delta < 0\n";
 
 const std::vector<Transcript> transcripts = {
     {"arguments", {"--steps", "1", "-3", "2"}, "", two_roots},
@@ -112,7 +113,7 @@ const std::vector<Transcript> transcripts = {
      "q = f(p) = f(-0.25) = 4*(-0.25)^2 + 2*(-0.25) - 4 = -4.25\n"
      "W = (-0.25, -4.25)\n"
      "Postac kanoniczna: y = 4(x + 0.25)^2 - 4.25\n"
-     "Postac iloczynowa: y = 4(x - (-1 - sqrt(17))/4)(x - (-1 + "
+     "Postac iloczynowa: y = 4(x + (1 + sqrt(17))/4)(x + (1 - "
      "sqrt(17))/4)\n"},
     {"square_factor_cancelled",
      {"--steps", "1", "-10000", "1"},
@@ -137,8 +138,8 @@ const std::vector<Transcript> transcripts = {
      "q = -delta/(4a) = -99999996/(4*1) = -24999999\n"
      "W = (5000, -24999999)\n"
      "Postac kanoniczna: y = (x - 5000)^2 - 24999999\n"
-     "Postac iloczynowa: y = (x - (5000 - sqrt(24999999)))(x - (5000 + "
-     "sqrt(24999999)))\n"},
+     "Postac iloczynowa: y = (x - 5000 + sqrt(24999999))(x - 5000 - "
+     "sqrt(24999999))\n"},
     {"double_root",
      {"--steps", "1", "2", "1"},
      "",
@@ -179,7 +180,9 @@ const std::vector<Transcript> transcripts = {
          "Odpowiedz: x1 = (-1 - i*sqrt(3))/2 ~ -0.5 - 0.866025i v x2 = "
          "(-1 + i*sqrt(3))/2 ~ -0.5 + 0.866025i\n"
          "\n" +
-         no_real_root_parabola},
+         no_real_root_vertex +
+         "Postac iloczynowa: y = (x + (1 + i*sqrt(3))/2)(x + (1 - "
+         "i*sqrt(3))/2)\n"},
     {"negative_a_kept",
      {"--steps", "-1", "3", "-2"},
      "",
@@ -208,8 +211,8 @@ const std::vector<Transcript> transcripts = {
      "a = 2, b = 0, c = -5\n"
      "\n"
      "2x^2 = 5 | :2\n"
-     "x^2 = 2.5\n"
-     "x = -sqrt(2.5) v x = sqrt(2.5)\n"
+     "x^2 = 5/2\n"
+     "x = -sqrt(5/2) v x = sqrt(5/2)\n"
      "x = -sqrt(10)/2 ~ -1.58114 v x = sqrt(10)/2 ~ 1.58114\n"
      "Wzory Viete'a: x1 + x2 = -b/a = 0/2 = 0, x1*x2 = c/a = -5/2 = -2.5\n"
      "\n"
@@ -269,10 +272,10 @@ const std::vector<Transcript> transcripts = {
          working_of_two_roots +
          "Dla funkcji y = (1/3)x^2 - x + 2/3: a = 1/3, b = -1, c = 2/3\n"
          "Wierzcholek paraboli: W = (p, q)\n"
-         "p = -b/(2a) = 1/(2*(1/3)) = 1.5\n"
-         "q = f(p) = f(1.5) = (1/3)*1.5^2 - 1.5 + 2/3 = -1/12\n"
-         "W = (1.5, -1/12)\n"
-         "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 1/12\n"
+         "p = -b/(2a) = 1/(2*(1/3)) = 3/2\n"
+         "q = f(p) = f(3/2) = (1/3)*(3/2)^2 - (3/2) + 2/3 = -1/12\n"
+         "W = (3/2, -1/12)\n"
+         "Postac kanoniczna: y = (1/3)(x - 3/2)^2 - 1/12\n"
          "Postac iloczynowa: y = (1/3)(x - 1)(x - 2)\n"},
     // Written in lowest terms, whatever the terms typed.
     {"fractions_in_lowest_terms",
@@ -292,10 +295,10 @@ const std::vector<Transcript> transcripts = {
      "\n"
      "Dla funkcji y = (1/3)x^2 - x: a = 1/3, b = -1, c = 0\n"
      "Wierzcholek paraboli: W = (p, q)\n"
-     "p = -b/(2a) = 1/(2*(1/3)) = 1.5\n"
-     "q = f(p) = f(1.5) = (1/3)*1.5^2 - 1.5 = -0.75\n"
-     "W = (1.5, -0.75)\n"
-     "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 0.75\n"
+     "p = -b/(2a) = 1/(2*(1/3)) = 3/2\n"
+     "q = f(p) = f(3/2) = (1/3)*(3/2)^2 - (3/2) = -3/4\n"
+     "W = (3/2, -3/4)\n"
+     "Postac kanoniczna: y = (1/3)(x - 3/2)^2 - 3/4\n"
      "Postac iloczynowa: y = (1/3)x(x - 3)\n"},
 };
 
