@@ -300,6 +300,139 @@ const std::vector<Transcript> transcripts = {
      "W = (3/2, -3/4)\n"
      "Postac kanoniczna: y = (1/3)(x - 3/2)^2 - 3/4\n"
      "Postac iloczynowa: y = (1/3)x(x - 3)\n"},
+    // 2/3 beside 3/4, 1/2: every non-integer of a line as a fraction.
+    {"fractions_not_mixed_with_decimals",
+     {"--steps", "12", "-17", "6"},
+     "",
+     "Rownanie: 12x^2 - 17x + 6 = 0\n"
+     "a = 12, b = -17, c = 6\n"
+     "\n"
+     "delta = b^2 - 4ac = (-17)^2 - 4*12*6 = 289 - 288 = 1\n"
+     "delta > 0, wiec rownanie ma dwa rozwiazania.\n"
+     "sqrt(delta) = sqrt(1) = 1\n"
+     "x1 = (-b - sqrt(delta))/(2a) = (17 - 1)/(2*12) = 16/24 = 2/3 ~ 0.666667\n"
+     "x2 = (-b + sqrt(delta))/(2a) = (17 + 1)/(2*12) = 18/24 = 3/4\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = 17/12, x1*x2 = c/a = 6/12 = 1/2\n"
+     "\n"
+     "Odpowiedz: x1 = 2/3 ~ 0.666667 v x2 = 3/4\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 17/(2*12) = 17/24\n"
+     "q = -delta/(4a) = -1/(4*12) = -1/48\n"
+     "W = (17/24, -1/48)\n"
+     "Postac kanoniczna: y = 12(x - 17/24)^2 - 1/48\n"
+     "Postac iloczynowa: y = 12(x - 2/3)(x - 3/4)\n"},
+    // (x - r) with r's terms' signs turned.
+    {"product_form_of_signs_turned",
+     {"--steps", "1", "2", "-1"},
+     "",
+     "Rownanie: x^2 + 2x - 1 = 0\n"
+     "a = 1, b = 2, c = -1\n"
+     "\n"
+     "delta = b^2 - 4ac = 2^2 - 4*1*(-1) = 4 + 4 = 8\n"
+     "delta > 0, wiec rownanie ma dwa rozwiazania.\n"
+     "sqrt(delta) = sqrt(8) = sqrt(4*2) = 2*sqrt(2)\n"
+     "x1 = (-b - sqrt(delta))/(2a) = (-2 - 2*sqrt(2))/(2*1) = (-2 - "
+     "2*sqrt(2))/2 = -1 - sqrt(2) ~ -2.41421\n"
+     "x2 = (-b + sqrt(delta))/(2a) = (-2 + 2*sqrt(2))/(2*1) = (-2 + "
+     "2*sqrt(2))/2 = -1 + sqrt(2) ~ 0.414214\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = -2/1 = -2, x1*x2 = c/a = -1/1 = -1\n"
+     "\n"
+     "Odpowiedz: x1 = -1 - sqrt(2) ~ -2.41421 v x2 = -1 + sqrt(2) ~ 0.414214\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = -2/(2*1) = -1\n"
+     "q = -delta/(4a) = -8/(4*1) = -2\n"
+     "W = (-1, -2)\n"
+     "Postac kanoniczna: y = (x + 1)^2 - 2\n"
+     "Postac iloczynowa: y = (x + 1 + sqrt(2))(x + 1 - sqrt(2))\n"},
+    // Over the complex numbers, where the roots are complex.
+    {"complex_product_form",
+     {"--steps", "--complex", "1", "2", "5"},
+     "",
+     "Rownanie: x^2 + 2x + 5 = 0\n"
+     "a = 1, b = 2, c = 5\n"
+     "\n"
+     "delta = b^2 - 4ac = 2^2 - 4*1*5 = 4 - 20 = -16\n"
+     "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n"
+     "delta = -16 = 16i^2\n"
+     "sqrt(delta) = sqrt(16i^2) = i*sqrt(16) = 4i\n"
+     "x1 = (-b - sqrt(delta))/(2a) = (-2 - 4i)/(2*1) = (-2 - 4i)/2 = -1 - 2i\n"
+     "x2 = (-b + sqrt(delta))/(2a) = (-2 + 4i)/(2*1) = (-2 + 4i)/2 = -1 + 2i\n"
+     "\n"
+     "Odpowiedz: x1 = -1 - 2i v x2 = -1 + 2i\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = -2/(2*1) = -1\n"
+     "q = -delta/(4a) = -(-16)/(4*1) = 4\n"
+     "W = (-1, 4)\n"
+     "Postac kanoniczna: y = (x + 1)^2 + 4\n"
+     "Postac iloczynowa: y = (x + 1 + 2i)(x + 1 - 2i)\n"},
+    // No root under a decimal, no real part of 0 before an imaginary one.
+    {"imaginary_roots_without_a_real_part",
+     {"--steps", "--complex", "3", "0", "2"},
+     "",
+     "Rownanie: 3x^2 + 2 = 0\n"
+     "a = 3, b = 0, c = 2\n"
+     "\n"
+     "3x^2 = -2 | :3\n"
+     "x^2 = -2/3\n"
+     "Kwadrat liczby rzeczywistej nie jest ujemny, wiec rownanie nie ma "
+     "rozwiazan rzeczywistych.\n"
+     "x = -i*sqrt(2/3) v x = i*sqrt(2/3)\n"
+     "x = -i*sqrt(6)/3 ~ -0.816497i v x = i*sqrt(6)/3 ~ 0.816497i\n"
+     "\n"
+     "Odpowiedz: x = -i*sqrt(6)/3 ~ -0.816497i v x = i*sqrt(6)/3 ~ 0.816497i\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 0/(2*3) = 0\n"
+     "q = f(p) = f(0) = 3*0^2 + 2 = 2\n"
+     "W = (0, 2)\n"
+     "Postac kanoniczna: y = 3x^2 + 2\n"
+     "Postac iloczynowa: y = 3(x + i*sqrt(6)/3)(x - i*sqrt(6)/3)\n"},
+    // A power of ten as a school writes it.
+    {"power_of_ten",
+     {"--steps", "1", "-1.4142", "0.5"},
+     "",
+     "Rownanie: x^2 - 1.4142x + 0.5 = 0\n"
+     "x^2 - 1.4142x + 0.5 = 0 | *5000\n"
+     "5000x^2 - 7071x + 2500 = 0\n"
+     "a = 5000, b = -7071, c = 2500\n"
+     "\n"
+     "delta = b^2 - 4ac = (-7071)^2 - 4*5000*2500 = 49999041 - 50000000 = "
+     "-959\n"
+     "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n"
+     "\n"
+     "Odpowiedz: brak rozwiazan\n"
+     "\n"
+     "Dla funkcji y = x^2 - 1.4142x + 0.5: a = 1, b = -1.4142, c = 0.5\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 1.4142/(2*1) = 0.7071\n"
+     "q = f(p) = f(0.7071) = 0.7071^2 - 1.4142*0.7071 + 0.5 = 9.59*10^(-6)\n"
+     "W = (0.7071, 9.59*10^(-6))\n"
+     "Postac kanoniczna: y = (x - 0.7071)^2 + 9.59*10^(-6)\n"
+     "Postac iloczynowa: nie istnieje, bo rownanie nie ma rozwiazan "
+     "rzeczywistych\n"},
+    // A coefficient in place as typed, the values computed as powers of ten.
+    {"typed_decimal_in_place",
+     {"--steps", "1", "0", "-0.000001"},
+     "",
+     "Rownanie: x^2 - 0.000001 = 0\n"
+     "a = 1, b = 0, c = -0.000001\n"
+     "\n"
+     "x^2 = 10^(-6)\n"
+     "x = -0.001 v x = 0.001\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = 0/1 = 0, x1*x2 = c/a = -0.000001/1 = "
+     "-10^(-6)\n"
+     "\n"
+     "Odpowiedz: x = -0.001 v x = 0.001\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 0/(2*1) = 0\n"
+     "q = f(p) = f(0) = 0^2 - 0.000001 = -10^(-6)\n"
+     "W = (0, -10^(-6))\n"
+     "Postac kanoniczna: y = x^2 - 10^(-6)\n"
+     "Postac iloczynowa: y = (x + 0.001)(x - 0.001)\n"},
 };
 
 class StepsTranscript : public testing::TestWithParam<Transcript> {};

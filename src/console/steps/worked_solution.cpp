@@ -98,7 +98,7 @@ struct writer {
   }
   // Digits as a decimal in place, or laid out as %g lays out `precision`
   // of them, but with its power of ten written as a school writes it:
-  // "9.59*10^(-6)", "1.5*10^(12)".
+  // "9.59*10^(-6)", "1.5*10^(12)", "10^(-6)" without a factor of 1.
   void decimal(bool negative, const exact::decimal &digits, int precision,
                bool in_place) const {
     char *end = into.room();
@@ -121,12 +121,18 @@ struct writer {
       into.add_term(kind::number);
       return;
     }
-    exact::decimal mantissa = digits;
-    mantissa.point = 0;
-    into.written_to(
-        lay_out(end, mantissa, digits.count + 1, form.exponent_digits));
-    into.add_term(kind::number);
-    mark(kind::times);
+    if (digits.count == 1 && digits.text[0] == '1') {
+      into.written_to(end - (negative ? 1 : 0));
+      if (negative)
+        operation("-");
+    } else {
+      exact::decimal mantissa = digits;
+      mantissa.point = 0;
+      into.written_to(
+          lay_out(end, mantissa, digits.count + 1, form.exponent_digits));
+      into.add_term(kind::number);
+      mark(kind::times);
+    }
     number("10");
     mark(kind::power_begin);
     mark(kind::open_group);
@@ -1191,9 +1197,9 @@ write_parabola(const writer &w,
     w.end_line();
     return;
   }
-  // Over the complex numbers where the roots found are complex.
+  // Over the complex numbers where the roots found are complex; in
+  // fractions where the canonical form above it is.
   const bool imaginary = run.found == roots::complex_pair;
-  w.fractions = without_decimal(a.numerator, a.denominator);
   for (const exact::root *x : {&run.x1, &run.x2})
     if (x->q.is_zero() || (imaginary && x->r.is_one()))
       w.fractions = w.fractions || without_decimal(x->p, x->s) ||
