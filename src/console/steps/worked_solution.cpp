@@ -315,7 +315,8 @@ scale(const writer &w, const solved_equation<rational, exact::root> &run) {
   const integer common = gcd(gcd(e.a, e.b), e.c);
   for (integer *x : scaled)
     *x = exact::exact_quotient(*x, common);
-  // One step, by L/G: "| *6", "| :2", "| :1.5", "| *(3/2)".
+  // One step, by L/G: "| *6", "| :2", "| :1.5", "| :(4.1*10^(-9))",
+  // "| *(3/2)".
   e.scaled = !common_denominator.is_one() || !common.is_one();
   if (e.scaled) {
     write_equation(w, typed[0], typed[1], typed[2]);
@@ -328,10 +329,9 @@ scale(const writer &w, const solved_equation<rational, exact::root> &run) {
       w.operation(":");
       w.number(common);
     } else if (!w.fractions &&
-               exact::decimal_form(common, common_denominator, digits) &&
-               digits.point >= -4) {
+               exact::decimal_form(common, common_denominator, digits)) {
       w.operation(":");
-      w.value(common, common_denominator);
+      write_factor_value(w, {common, common_denominator});
     } else {
       w.mark(kind::times);
       write_factor_value(w, {common_denominator, common});
