@@ -3,8 +3,9 @@
 // every equality a solution writes, read back and evaluated exactly by an
 // evaluator of the test's own (GMP's rationals with square roots), every
 // value after " ~ " the exact one correctly rounded, the answer line the
-// one --exact writes, and the parabola's forms expanded back to the
-// coefficients as typed.
+// roots --exact finds, and the parabola's forms expanded back to the
+// coefficients as typed, the product form to a(x - x1)(x - x2) of the
+// roots found; every line as a school writes its numbers.
 
 #include "support/child_process.h"
 #include "support/solution_reader.h"
@@ -613,6 +614,46 @@ TEST(StepsOfGeneratedEquations, HoldAtTheLimits) {
         answer.out.substr(0, answer.out.size() - 1), 6);
     EXPECT_EQ(solution_reader::failure, "");
   }
+}
+
+// Coefficients whose values, or values found from them, are decimals
+// far below 1 or far above it, which the solution writes as powers of ten
+// or in place; real and complex.
+TEST(StepsOfGeneratedEquations, HoldWithPowersOfTen) {
+  for (const auto &[a, b, c] : {
+           std::array<std::string, 3>{"1", "-1.4142", "0.5"},
+           std::array<std::string, 3>{"1", "0", "-1e-20"},
+           std::array<std::string, 3>{"1", "0", "1e-12"},
+           std::array<std::string, 3>{"1e-30", "1", "1"},
+           std::array<std::string, 3>{"3e-7", "2e-6", "-5e-7"},
+           std::array<std::string, 3>{"1", "-0.00002", "0"},
+           std::array<std::string, 3>{"610367", "-285975000", "-0.0000050881"},
+           std::array<std::string, 3>{"2.5e15", "1e8", "4e-3"},
+       })
+    for (const std::string digits : {"1", "6", "30"})
+      for (const bool complex : {false, true}) {
+        SCOPED_TRACE(a + " " + b + " " + c + " --digits " + digits +
+                     (complex ? " --complex" : ""));
+        std::vector<std::string> options = {"--steps", "--digits", digits};
+        if (complex)
+          options.push_back("--complex");
+        for (const std::string &coefficient : {a, b, c})
+          options.push_back(coefficient);
+        const Outcome solution =
+            run_quadratic("", {}, Stdout::captured, options);
+        options[0] = "--exact";
+        const Outcome answer = run_quadratic("", {}, Stdout::captured, options);
+        ASSERT_EQ(solution.exit_status, 0) << solution.err;
+        const auto value = [](const std::string &text) {
+          return solution_reader::rational_part(
+              solution_reader::constant_value(solution_reader::read(text)));
+        };
+        solution_reader::failure.clear();
+        solution_reader::check_solution(
+            split(solution.out, "\n"), value(a), value(b), value(c),
+            answer.out.substr(0, answer.out.size() - 1), std::stoi(digits));
+        EXPECT_EQ(solution_reader::failure, "");
+      }
 }
 
 TEST(StepsOfGeneratedEquations, AreEqualitiesThatHold) {

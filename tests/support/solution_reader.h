@@ -8,8 +8,12 @@
 // "v", their product), each value after " ~ " the exact one rounded once,
 // the answer the given roots in the order the working found them, the
 // vertex W the point of the p and q found, and the parabola's forms the
-// coefficients as typed. For the test of --steps and its fuzz target: the
-// first thing that does not hold is kept in `failure`.
+// coefficients as typed, its product form a(x - x1)(x - x2) of the roots
+// found. Every line is as a school writes it: no exponent of C's, no
+// decimal under a root, no fraction without a short decimal beside a
+// decimal, no real part of 0 before an imaginary one. For the test of
+// --steps and its fuzz target: the first thing that does not hold is kept
+// in `failure`.
 #pragma once
 
 #include <gmpxx.h>

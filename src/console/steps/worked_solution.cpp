@@ -47,8 +47,8 @@ bool without_decimal(const integer &p, const integer &s) {
   return !s.is_one() && !exact::decimal_form(p, s, digits);
 }
 
-// The document being written and the form of its numbers: their
-// exponents' digits, and the digits of the values after " ~ "; and
+// The document being written and the form of its numbers: the digits of
+// the values after " ~ "; and
 // whether the line being written has its non-integers as fractions, as
 // one of them has no short decimal (fractions_for()).
 struct writer {
@@ -140,8 +140,8 @@ struct writer {
     mark(kind::close_group);
     mark(kind::power_end);
   }
-  // An integer, a decimal or p/q, as --exact writes a rational root, but
-  // without its value after it: a solution's numbers are exact.
+  // An integer, a decimal or p/q, without its value after it: a
+  // solution's numbers are exact.
   void value(const integer &p, const integer &s, bool typed = false) const {
     exact::decimal digits;
     const written as = form_of(p, s, typed, digits);
@@ -230,7 +230,7 @@ void close(const writer &w, brackets b) {
 }
 
 // A value as a factor of a product or under a power: a negative one, or
-// one with an exponent, in brackets; p/q in brackets that only a line of
+// one with a power of ten, in brackets; p/q in brackets that only a line of
 // text needs, or real ones where `raised`, as the power applies to all of
 // it.
 void write_factor_value(const writer &w, const rational &x, bool raised = false,
@@ -887,11 +887,11 @@ bool negative(const exact::root &x) {
   return x.p.is_zero() ? x.q.negative : x.p.negative;
 }
 
-// The answer after a blank line, and one after it: the roots as --exact
-// writes them, in the order the working found them: by the formulas x1
-// and x2 as --exact names them; otherwise as the working's last line
-// has them, "x = 0 v x = -2.5" (x taken out), "x = -2 v x = 2" (x^2
-// alone).
+// The answer after a blank line, and one after it: the roots --exact
+// finds, written as the lines above write them, in the order the working
+// found them: by the formulas x1 and x2 as --exact names them;
+// otherwise as the working's last line has them, "x = 0 v x = -2.5" (x taken
+// out), "x = -2 v x = 2" (x^2 alone).
 [[gnu::noinline]] void
 write_answer(const writer &w, const solved_equation<rational, exact::root> &run,
              working_done done) {
