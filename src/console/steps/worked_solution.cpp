@@ -938,17 +938,16 @@ write_answer(const writer &w, const solved_equation<rational, exact::root> &run,
 
 // Whether x is a complex root whose parts are decimals, written one
 // after the other as the other arithmetics write them: "-0.5 - 1.5i".
-bool of_decimal_parts(const writer &w, const exact::root &x, bool imaginary) {
+bool of_decimal_parts(const exact::root &x, bool imaginary) {
   exact::decimal digits;
-  return imaginary && x.r.is_one() && !w.fractions &&
-         exact::decimal_form(x.p, x.s, digits) &&
+  return imaginary && x.r.is_one() && exact::decimal_form(x.p, x.s, digits) &&
          exact::decimal_form(x.q, x.s, digits);
 }
 
 // The root term of x, of its coefficient's magnitude: "sqrt(2)",
 // "2*i*sqrt(3)", "i", "1.5i" (over s, where its parts are decimals).
 void write_root_part(const writer &w, const exact::root &x, bool imaginary) {
-  if (of_decimal_parts(w, x, imaginary)) {
+  if (of_decimal_parts(x, imaginary)) {
     if (!(magnitude(x.q) == x.s))
       w.value(magnitude(x.q), x.s);
     w.name("i");
@@ -964,7 +963,7 @@ void writer::root(const exact::root &x, bool imaginary) const {
       approximation(x, false);
     return;
   }
-  if (of_decimal_parts(*this, x, imaginary)) {
+  if (of_decimal_parts(x, imaginary)) {
     if (!x.p.is_zero()) {
       value(x.p, x.s);
       operation(x.q.negative ? " - " : " + ");
@@ -997,7 +996,7 @@ void writer::root(const exact::root &x, bool imaginary) const {
   w.operation(leading_negative ? " + " : " - ");
   if (x.q.is_zero()) {
     w.value(magnitude(x.p), x.s);
-  } else if (x.s.is_one() || of_decimal_parts(w, x, imaginary)) {
+  } else if (x.s.is_one() || (!w.fractions && of_decimal_parts(x, imaginary))) {
     if (!x.p.is_zero()) {
       w.value(magnitude(x.p), x.s);
       w.operation(x.q.negative ? " + " : " - ");
@@ -1005,12 +1004,11 @@ void writer::root(const exact::root &x, bool imaginary) const {
     write_root_part(w, x, imaginary);
   } else {
     // The numerator of x or of -x, whichever is led by a positive term.
-    const bool turned = leading_negative;
     w.mark(kind::fraction_begin);
     if (!x.p.is_zero()) {
       w.mark(kind::open_group);
       w.number(magnitude(x.p));
-      w.operation(x.q.negative != turned ? " - " : " + ");
+      w.operation(x.q.negative != leading_negative ? " - " : " + ");
     }
     write_root_term(w, x.q, x.r, imaginary);
     if (!x.p.is_zero())
