@@ -47,10 +47,10 @@ bool without_decimal(const integer &p, const integer &s) {
   return !s.is_one() && !exact::decimal_form(p, s, digits);
 }
 
-// The document being written and the form of its numbers: the digits of
-// the values after " ~ "; and
-// whether the line being written has its non-integers as fractions, as
-// one of them has no short decimal (fractions_for()).
+// The document being written and the form of its numbers (the digits of
+// the values after " ~ "), and whether the line being written has its
+// non-integers as fractions, as one of them has no short decimal
+// (fractions_for()).
 struct writer {
   document &into;
   const number_form &form;
