@@ -96,16 +96,21 @@ exact::rational whole(std::int64_t n) {
 }
 
 // The solution of a*x^2 + b*x + c = 0, in the document.
-void solve_into(document &d, std::int64_t a, std::int64_t b, std::int64_t c,
-                bool complex) {
+void solve_into(document &d, const exact::rational &a, const exact::rational &b,
+                const exact::rational &c, bool complex) {
   static exact::rational ra, rb, rc;
   static exact::integer delta;
   static exact::root x1, x2;
-  ra = whole(a);
-  rb = whole(b);
-  rc = whole(c);
+  ra = a;
+  rb = b;
+  rc = c;
   const roots found = exact::solve(ra, rb, rc, delta, x1, x2, complex);
   steps::solution_of({ra, rb, rc, found, x1, x2}, complex, number_form{}, d);
+}
+
+void solve_into(document &d, std::int64_t a, std::int64_t b, std::int64_t c,
+                bool complex) {
+  solve_into(d, whole(a), whole(b), whole(c), complex);
 }
 
 TEST(SolutionDocument, IsTheConsolesText) {
@@ -134,7 +139,7 @@ TEST(SolutionDocument, IsTheConsolesText) {
             "q = -delta/(4a) = -17/(4*2) = -2.125\n"
             "W = (-0.25, -2.125)\n"
             "Postac kanoniczna: y = 2(x + 0.25)^2 - 2.125\n"
-            "Postac iloczynowa: y = 2(x - (-1 - sqrt(17))/4)(x - (-1 + "
+            "Postac iloczynowa: y = 2(x + (1 + sqrt(17))/4)(x + (1 - "
             "sqrt(17))/4)\n");
 }
 
@@ -161,7 +166,7 @@ void expect_well_formed(const document &d) {
         break;
       case term_kind::number:
         EXPECT_FALSE(bytes.empty());
-        EXPECT_EQ(bytes.find_first_not_of("0123456789-.e+"), std::string::npos);
+        EXPECT_EQ(bytes.find_first_not_of("0123456789-."), std::string::npos);
         break;
       case term_kind::words:
       case term_kind::operation:
@@ -249,6 +254,32 @@ TEST(SolutionDocument, NestsInTheLinearSolution) {
     EXPECT_GE(d->line_count, 3u);
     expect_well_formed(*d);
   }
+}
+
+// A power of ten as terms of its own, "9.59*10^(-6)": the mantissa, the
+// star, 10 and the exponent raised, in brackets only a line of text needs.
+TEST(SolutionDocument, KeepsAPowerOfTenApart) {
+  const auto d = std::make_unique<document>();
+  // x^2 - 1.4142x + 0.5, whose vertex is (0.7071, 0.00000959)
+  solve_into(*d, whole(1),
+             {exact::integer::of(-7071), exact::integer::of(5000)},
+             {exact::integer::of(1), exact::integer::of(2)}, false);
+  EXPECT_FALSE(d->cut);
+  expect_well_formed(*d);
+  const std::vector<std::pair<term_kind, std::string>> power = {
+      {term_kind::number, "9.59"},   {term_kind::times, "*"},
+      {term_kind::number, "10"},     {term_kind::power_begin, "^"},
+      {term_kind::open_group, "("},  {term_kind::number, "-6"},
+      {term_kind::close_group, ")"}, {term_kind::power_end, ""}};
+  int found = 0;
+  for (std::uint32_t t = 0; t + power.size() <= d->term_count; ++t) {
+    bool here = true;
+    for (std::size_t k = 0; k < power.size(); ++k)
+      here = here && d->terms[t + k].kind == power[k].first &&
+             bytes_of(*d, static_cast<std::uint32_t>(t + k)) == power[k].second;
+    found += here ? 1 : 0;
+  }
+  EXPECT_EQ(found, 3); // q, W's q and the canonical form's
 }
 
 } // namespace

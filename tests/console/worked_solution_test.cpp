@@ -3,8 +3,9 @@
 // every equality a solution writes, read back and evaluated exactly by an
 // evaluator of the test's own (GMP's rationals with square roots), every
 // value after " ~ " the exact one correctly rounded, the answer line the
-// one --exact writes, and the parabola's forms expanded back to the
-// coefficients as typed.
+// roots --exact finds, and the parabola's forms expanded back to the
+// coefficients as typed, the product form to a(x - x1)(x - x2) of the
+// roots found; every line as a school writes its numbers.
 
 #include "support/child_process.h"
 #include "support/solution_reader.h"
@@ -67,13 +68,14 @@ const std::string no_real_root_delta =
     "\n"
     "delta = b^2 - 4ac = 1^2 - 4*1*1 = 1 - 4 = -3\n"
     "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n";
-const std::string no_real_root_parabola =
+const std::string no_real_root_vertex =
     "Wierzcholek paraboli: W = (p, q)\n"
     "p = -b/(2a) = -1/(2*1) = -0.5\n"
     "q = -delta/(4a) = -(-3)/(4*1) = 0.75\n"
     "W = (-0.5, 0.75)\n"
-    "Postac kanoniczna: y = (x + 0.5)^2 + 0.75\n"
-    "Postac iloczynowa: nie istnieje, bo delta < 0\n";
+    "Postac kanoniczna: y = (x + 0.5)^2 + 0.75\n";
+const std::string no_real_root_parabola =
+    no_real_root_vertex + "Postac iloczynowa: nie istnieje, bo delta < 0\n";
 
 const std::vector<Transcript> transcripts = {
     {"arguments", {"--steps", "1", "-3", "2"}, "", two_roots},
@@ -131,7 +133,7 @@ const std::vector<Transcript> transcripts = {
      "q = f(p) = f(-0.25) = 4*(-0.25)^2 + 2*(-0.25) - 4 = -4.25\n"
      "W = (-0.25, -4.25)\n"
      "Postac kanoniczna: y = 4(x + 0.25)^2 - 4.25\n"
-     "Postac iloczynowa: y = 4(x - (-1 - sqrt(17))/4)(x - (-1 + "
+     "Postac iloczynowa: y = 4(x + (1 + sqrt(17))/4)(x + (1 - "
      "sqrt(17))/4)\n"},
     {"square_factor_cancelled",
      {"--steps", "1", "-10000", "1"},
@@ -156,8 +158,8 @@ const std::vector<Transcript> transcripts = {
      "q = -delta/(4a) = -99999996/(4*1) = -24999999\n"
      "W = (5000, -24999999)\n"
      "Postac kanoniczna: y = (x - 5000)^2 - 24999999\n"
-     "Postac iloczynowa: y = (x - (5000 - sqrt(24999999)))(x - (5000 + "
-     "sqrt(24999999)))\n"},
+     "Postac iloczynowa: y = (x - 5000 + sqrt(24999999))(x - 5000 - "
+     "sqrt(24999999))\n"},
     {"double_root",
      {"--steps", "1", "2", "1"},
      "",
@@ -198,7 +200,9 @@ const std::vector<Transcript> transcripts = {
          "Odpowiedz: x1 = (-1 - i*sqrt(3))/2 ~ -0.5 - 0.866025i v x2 = "
          "(-1 + i*sqrt(3))/2 ~ -0.5 + 0.866025i\n"
          "\n" +
-         no_real_root_parabola},
+         no_real_root_vertex +
+         "Postac iloczynowa: y = (x + (1 + i*sqrt(3))/2)(x + (1 - "
+         "i*sqrt(3))/2)\n"},
     {"negative_a_kept",
      {"--steps", "-1", "3", "-2"},
      "",
@@ -227,8 +231,8 @@ const std::vector<Transcript> transcripts = {
      "a = 2, b = 0, c = -5\n"
      "\n"
      "2x^2 = 5 | :2\n"
-     "x^2 = 2.5\n"
-     "x = -sqrt(2.5) v x = sqrt(2.5)\n"
+     "x^2 = 5/2\n"
+     "x = -sqrt(5/2) v x = sqrt(5/2)\n"
      "x = -sqrt(10)/2 ~ -1.58114 v x = sqrt(10)/2 ~ 1.58114\n"
      "Wzory Viete'a: x1 + x2 = -b/a = 0/2 = 0, x1*x2 = c/a = -5/2 = -2.5\n"
      "\n"
@@ -288,10 +292,10 @@ const std::vector<Transcript> transcripts = {
          working_of_two_roots +
          "Dla funkcji y = (1/3)x^2 - x + 2/3: a = 1/3, b = -1, c = 2/3\n"
          "Wierzcholek paraboli: W = (p, q)\n"
-         "p = -b/(2a) = 1/(2*(1/3)) = 1.5\n"
-         "q = f(p) = f(1.5) = (1/3)*1.5^2 - 1.5 + 2/3 = -1/12\n"
-         "W = (1.5, -1/12)\n"
-         "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 1/12\n"
+         "p = -b/(2a) = 1/(2*(1/3)) = 3/2\n"
+         "q = f(p) = f(3/2) = (1/3)*(3/2)^2 - (3/2) + 2/3 = -1/12\n"
+         "W = (3/2, -1/12)\n"
+         "Postac kanoniczna: y = (1/3)(x - 3/2)^2 - 1/12\n"
          "Postac iloczynowa: y = (1/3)(x - 1)(x - 2)\n"},
     // Written in lowest terms, whatever the terms typed.
     {"fractions_in_lowest_terms",
@@ -311,11 +315,144 @@ const std::vector<Transcript> transcripts = {
      "\n"
      "Dla funkcji y = (1/3)x^2 - x: a = 1/3, b = -1, c = 0\n"
      "Wierzcholek paraboli: W = (p, q)\n"
-     "p = -b/(2a) = 1/(2*(1/3)) = 1.5\n"
-     "q = f(p) = f(1.5) = (1/3)*1.5^2 - 1.5 = -0.75\n"
-     "W = (1.5, -0.75)\n"
-     "Postac kanoniczna: y = (1/3)(x - 1.5)^2 - 0.75\n"
+     "p = -b/(2a) = 1/(2*(1/3)) = 3/2\n"
+     "q = f(p) = f(3/2) = (1/3)*(3/2)^2 - (3/2) = -3/4\n"
+     "W = (3/2, -3/4)\n"
+     "Postac kanoniczna: y = (1/3)(x - 3/2)^2 - 3/4\n"
      "Postac iloczynowa: y = (1/3)x(x - 3)\n"},
+    // 2/3 beside 3/4, 1/2: every non-integer of a line as a fraction.
+    {"fractions_not_mixed_with_decimals",
+     {"--steps", "12", "-17", "6"},
+     "",
+     "Rownanie: 12x^2 - 17x + 6 = 0\n"
+     "a = 12, b = -17, c = 6\n"
+     "\n"
+     "delta = b^2 - 4ac = (-17)^2 - 4*12*6 = 289 - 288 = 1\n"
+     "delta > 0, wiec rownanie ma dwa rozwiazania.\n"
+     "sqrt(delta) = sqrt(1) = 1\n"
+     "x1 = (-b - sqrt(delta))/(2a) = (17 - 1)/(2*12) = 16/24 = 2/3 ~ 0.666667\n"
+     "x2 = (-b + sqrt(delta))/(2a) = (17 + 1)/(2*12) = 18/24 = 3/4\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = 17/12, x1*x2 = c/a = 6/12 = 1/2\n"
+     "\n"
+     "Odpowiedz: x1 = 2/3 ~ 0.666667 v x2 = 3/4\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 17/(2*12) = 17/24\n"
+     "q = -delta/(4a) = -1/(4*12) = -1/48\n"
+     "W = (17/24, -1/48)\n"
+     "Postac kanoniczna: y = 12(x - 17/24)^2 - 1/48\n"
+     "Postac iloczynowa: y = 12(x - 2/3)(x - 3/4)\n"},
+    // (x - r) with r's terms' signs turned.
+    {"product_form_of_signs_turned",
+     {"--steps", "1", "2", "-1"},
+     "",
+     "Rownanie: x^2 + 2x - 1 = 0\n"
+     "a = 1, b = 2, c = -1\n"
+     "\n"
+     "delta = b^2 - 4ac = 2^2 - 4*1*(-1) = 4 + 4 = 8\n"
+     "delta > 0, wiec rownanie ma dwa rozwiazania.\n"
+     "sqrt(delta) = sqrt(8) = sqrt(4*2) = 2*sqrt(2)\n"
+     "x1 = (-b - sqrt(delta))/(2a) = (-2 - 2*sqrt(2))/(2*1) = (-2 - "
+     "2*sqrt(2))/2 = -1 - sqrt(2) ~ -2.41421\n"
+     "x2 = (-b + sqrt(delta))/(2a) = (-2 + 2*sqrt(2))/(2*1) = (-2 + "
+     "2*sqrt(2))/2 = -1 + sqrt(2) ~ 0.414214\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = -2/1 = -2, x1*x2 = c/a = -1/1 = -1\n"
+     "\n"
+     "Odpowiedz: x1 = -1 - sqrt(2) ~ -2.41421 v x2 = -1 + sqrt(2) ~ 0.414214\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = -2/(2*1) = -1\n"
+     "q = -delta/(4a) = -8/(4*1) = -2\n"
+     "W = (-1, -2)\n"
+     "Postac kanoniczna: y = (x + 1)^2 - 2\n"
+     "Postac iloczynowa: y = (x + 1 + sqrt(2))(x + 1 - sqrt(2))\n"},
+    // Over the complex numbers, where the roots are complex.
+    {"complex_product_form",
+     {"--steps", "--complex", "1", "2", "5"},
+     "",
+     "Rownanie: x^2 + 2x + 5 = 0\n"
+     "a = 1, b = 2, c = 5\n"
+     "\n"
+     "delta = b^2 - 4ac = 2^2 - 4*1*5 = 4 - 20 = -16\n"
+     "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n"
+     "delta = -16 = 16i^2\n"
+     "sqrt(delta) = sqrt(16i^2) = i*sqrt(16) = 4i\n"
+     "x1 = (-b - sqrt(delta))/(2a) = (-2 - 4i)/(2*1) = (-2 - 4i)/2 = -1 - 2i\n"
+     "x2 = (-b + sqrt(delta))/(2a) = (-2 + 4i)/(2*1) = (-2 + 4i)/2 = -1 + 2i\n"
+     "\n"
+     "Odpowiedz: x1 = -1 - 2i v x2 = -1 + 2i\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = -2/(2*1) = -1\n"
+     "q = -delta/(4a) = -(-16)/(4*1) = 4\n"
+     "W = (-1, 4)\n"
+     "Postac kanoniczna: y = (x + 1)^2 + 4\n"
+     "Postac iloczynowa: y = (x + 1 + 2i)(x + 1 - 2i)\n"},
+    // No root under a decimal, no real part of 0 before an imaginary one.
+    {"imaginary_roots_without_a_real_part",
+     {"--steps", "--complex", "3", "0", "2"},
+     "",
+     "Rownanie: 3x^2 + 2 = 0\n"
+     "a = 3, b = 0, c = 2\n"
+     "\n"
+     "3x^2 = -2 | :3\n"
+     "x^2 = -2/3\n"
+     "Kwadrat liczby rzeczywistej nie jest ujemny, wiec rownanie nie ma "
+     "rozwiazan rzeczywistych.\n"
+     "x = -i*sqrt(2/3) v x = i*sqrt(2/3)\n"
+     "x = -i*sqrt(6)/3 ~ -0.816497i v x = i*sqrt(6)/3 ~ 0.816497i\n"
+     "\n"
+     "Odpowiedz: x = -i*sqrt(6)/3 ~ -0.816497i v x = i*sqrt(6)/3 ~ 0.816497i\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 0/(2*3) = 0\n"
+     "q = f(p) = f(0) = 3*0^2 + 2 = 2\n"
+     "W = (0, 2)\n"
+     "Postac kanoniczna: y = 3x^2 + 2\n"
+     "Postac iloczynowa: y = 3(x + i*sqrt(6)/3)(x - i*sqrt(6)/3)\n"},
+    // A power of ten as a school writes it.
+    {"power_of_ten",
+     {"--steps", "1", "-1.4142", "0.5"},
+     "",
+     "Rownanie: x^2 - 1.4142x + 0.5 = 0\n"
+     "x^2 - 1.4142x + 0.5 = 0 | *5000\n"
+     "5000x^2 - 7071x + 2500 = 0\n"
+     "a = 5000, b = -7071, c = 2500\n"
+     "\n"
+     "delta = b^2 - 4ac = (-7071)^2 - 4*5000*2500 = 49999041 - 50000000 = "
+     "-959\n"
+     "delta < 0, wiec rownanie nie ma rozwiazan rzeczywistych.\n"
+     "\n"
+     "Odpowiedz: brak rozwiazan\n"
+     "\n"
+     "Dla funkcji y = x^2 - 1.4142x + 0.5: a = 1, b = -1.4142, c = 0.5\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 1.4142/(2*1) = 0.7071\n"
+     "q = f(p) = f(0.7071) = 0.7071^2 - 1.4142*0.7071 + 0.5 = 9.59*10^(-6)\n"
+     "W = (0.7071, 9.59*10^(-6))\n"
+     "Postac kanoniczna: y = (x - 0.7071)^2 + 9.59*10^(-6)\n"
+     "Postac iloczynowa: nie istnieje, bo rownanie nie ma rozwiazan "
+     "rzeczywistych\n"},
+    // A coefficient in place as typed, the values computed as powers of ten.
+    {"typed_decimal_in_place",
+     {"--steps", "1", "0", "-0.000001"},
+     "",
+     "Rownanie: x^2 - 0.000001 = 0\n"
+     "a = 1, b = 0, c = -0.000001\n"
+     "\n"
+     "x^2 = 10^(-6)\n"
+     "x = -0.001 v x = 0.001\n"
+     "Wzory Viete'a: x1 + x2 = -b/a = 0/1 = 0, x1*x2 = c/a = -0.000001/1 = "
+     "-10^(-6)\n"
+     "\n"
+     "Odpowiedz: x = -0.001 v x = 0.001\n"
+     "\n"
+     "Wierzcholek paraboli: W = (p, q)\n"
+     "p = -b/(2a) = 0/(2*1) = 0\n"
+     "q = f(p) = f(0) = 0^2 - 0.000001 = -10^(-6)\n"
+     "W = (0, -10^(-6))\n"
+     "Postac kanoniczna: y = x^2 - 10^(-6)\n"
+     "Postac iloczynowa: y = (x + 0.001)(x - 0.001)\n"},
 };
 
 class StepsTranscript : public testing::TestWithParam<Transcript> {};
@@ -672,6 +809,46 @@ TEST(StepsOfGeneratedEquations, LinearOnesHoldAtTheLimits) {
     solution_reader::check_linear_solution(lines, b_value, c_value);
     EXPECT_EQ(solution_reader::failure, "");
   }
+}
+
+// Coefficients whose values, or values found from them, are decimals
+// far below 1 or far above it, which the solution writes as powers of ten
+// or in place; real and complex.
+TEST(StepsOfGeneratedEquations, HoldWithPowersOfTen) {
+  for (const auto &[a, b, c] : {
+           std::array<std::string, 3>{"1", "-1.4142", "0.5"},
+           std::array<std::string, 3>{"1", "0", "-1e-20"},
+           std::array<std::string, 3>{"1", "0", "1e-12"},
+           std::array<std::string, 3>{"1e-30", "1", "1"},
+           std::array<std::string, 3>{"3e-7", "2e-6", "-5e-7"},
+           std::array<std::string, 3>{"1", "-0.00002", "0"},
+           std::array<std::string, 3>{"610367", "-285975000", "-0.0000050881"},
+           std::array<std::string, 3>{"2.5e15", "1e8", "4e-3"},
+       })
+    for (const std::string digits : {"1", "6", "30"})
+      for (const bool complex : {false, true}) {
+        SCOPED_TRACE(a + " " + b + " " + c + " --digits " + digits +
+                     (complex ? " --complex" : ""));
+        std::vector<std::string> options = {"--steps", "--digits", digits};
+        if (complex)
+          options.push_back("--complex");
+        for (const std::string &coefficient : {a, b, c})
+          options.push_back(coefficient);
+        const Outcome solution =
+            run_quadratic("", {}, Stdout::captured, options);
+        options[0] = "--exact";
+        const Outcome answer = run_quadratic("", {}, Stdout::captured, options);
+        ASSERT_EQ(solution.exit_status, 0) << solution.err;
+        const auto value = [](const std::string &text) {
+          return solution_reader::rational_part(
+              solution_reader::constant_value(solution_reader::read(text)));
+        };
+        solution_reader::failure.clear();
+        solution_reader::check_solution(
+            split(solution.out, "\n"), value(a), value(b), value(c),
+            answer.out.substr(0, answer.out.size() - 1), std::stoi(digits));
+        EXPECT_EQ(solution_reader::failure, "");
+      }
 }
 
 TEST(StepsOfGeneratedEquations, AreEqualitiesThatHold) {

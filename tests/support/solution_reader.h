@@ -8,10 +8,14 @@
 // "v", their product), each value after " ~ " the exact one rounded once,
 // the answer the given roots in the order the working found them, the
 // vertex W the point of the p and q found, and the parabola's forms the
-// coefficients as typed. Where a is 0, the linear equation's solution
-// after the refusal: each operation applied to the line above giving the
-// next, the root one of bx + c = 0. For the test of --steps and its fuzz
-// target: the first thing that does not hold is kept in `failure`.
+// coefficients as typed, its product form a(x - x1)(x - x2) of the roots
+// found. Every line is as a school writes it: no exponent of C's, no
+// decimal under a root, no fraction without a short decimal beside a
+// decimal, no real part of 0 before an imaginary one. Where a is 0, the
+// linear equation's solution after the refusal: each operation applied to
+// the line above giving the next, the root one of bx + c = 0. For the test
+// of --steps and its fuzz target: the first thing that does not hold is
+// kept in `failure`.
 #pragma once
 
 #include <gmpxx.h>
@@ -40,6 +44,12 @@ struct Term {
   mpq_class coefficient;
 };
 using Value = std::vector<Term>;
+
+inline mpz_class pow_of(unsigned long base, int exponent) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), base, static_cast<unsigned long>(exponent));
+  return power;
+}
 
 inline bool is_square(const mpz_class &n) {
   return mpz_perfect_square_p(n.get_mpz_t());
@@ -285,11 +295,32 @@ private:
       return -unary();
     return power();
   }
+  // "^2", or a power of a number to an integer in brackets: "10^(-6)".
   Polynomial power() {
     Polynomial p = primary();
     if (take("^2"))
-      p = p * p;
-    return p;
+      return p * p;
+    if (!take("^("))
+      return p;
+    const Polynomial exponent = sum();
+    if (!take(")") || !is_constant(p) || !is_rational(constant_value(p)) ||
+        constant_value(p).empty() || !is_constant(exponent) ||
+        !is_rational(constant_value(exponent)) ||
+        rational_part(constant_value(exponent)).get_den() != 1) {
+      fail("a power that is not of a number to an integer");
+      return {};
+    }
+    const mpq_class base = rational_part(constant_value(p));
+    const long n = rational_part(constant_value(exponent)).get_num().get_si();
+    mpz_class numerator, denominator;
+    mpz_pow_ui(numerator.get_mpz_t(), base.get_num_mpz_t(),
+               static_cast<unsigned long>(n < 0 ? -n : n));
+    mpz_pow_ui(denominator.get_mpz_t(), base.get_den_mpz_t(),
+               static_cast<unsigned long>(n < 0 ? -n : n));
+    mpq_class raised = n < 0 ? mpq_class(denominator, numerator)
+                             : mpq_class(numerator, denominator);
+    raised.canonicalize();
+    return constant(rational(raised));
   }
   Polynomial primary() {
     if (failed_)
@@ -448,10 +479,19 @@ inline void expect_approximation(const Value &value, const std::string &text,
     expect(rounds_to(value, text, digits), "a value not rounded once: " + line);
     return;
   }
-  // "R - Ii" or "R + Ii", with -R and I as written.
+  // "R - Ii" or "R + Ii", with -R and I as written; "Ii" or "-Ii" where
+  // the real part is 0.
   const std::size_t at = text.find(" ", 1);
-  if (at == std::string::npos)
-    return expect(false, "no imaginary part: " + line);
+  if (at == std::string::npos) {
+    const bool minus = text[0] == '-';
+    const Value im = imaginary_part(value);
+    expect(real_part(value).empty(), "a real part left out: " + line);
+    expect(rounds_to(minus ? -im : im,
+                     text.substr(minus ? 1 : 0, text.size() - (minus ? 2 : 1)),
+                     digits),
+           "an imaginary part not rounded once: " + line);
+    return;
+  }
   const std::string real = text.substr(0, at);
   const bool minus = text[at + 1] == '-';
   const std::string imaginary = text.substr(at + 3, text.size() - at - 4);
@@ -482,34 +522,165 @@ inline Polynomial equation_of(const std::string &text) {
   return read(sides[0]) - read(sides.size() > 1 ? sides[1] : "0");
 }
 
-// The answer: the roots that --exact writes (`exact`), in the order the
-// working found them; by the formulas, as --exact names them, x1 and x2.
+// The answer: the roots that --exact writes (`exact`), each value after
+// " ~ " rounded once, in the order the working found them; by the
+// formulas, as --exact names them, x1 and x2.
 inline void expect_answer(const std::string &written, const std::string &exact,
                           const std::vector<Value> &found, bool by_formulas,
-                          const std::string &line) {
-  if (written == "brak rozwiazan" || by_formulas)
+                          int digits, const std::string &line) {
+  if (written == "brak rozwiazan" || exact == "brak rozwiazan") {
     expect(written == exact, line + " against " + exact);
-  if (written == "brak rozwiazan")
     return expect(found.empty(), "no roots, though found: " + line);
+  }
   const std::vector<std::string> parts = split(written, " v "),
                                  exact_parts = split(exact, " v ");
   expect(parts.size() == found.size() && parts.size() == exact_parts.size(),
          "not the roots found: " + line);
-  std::vector<std::string> texts, exact_texts;
-  for (std::size_t k = 0; k < parts.size() && k < found.size(); ++k) {
+  std::vector<Value> values, exact_values;
+  for (std::size_t k = 0;
+       k < parts.size() && k < found.size() && k < exact_parts.size(); ++k) {
     const std::string name =
         found.size() == 1 ? "x = "
                           : (by_formulas ? k == 0 ? "x1 = " : "x2 = " : "x = ");
     expect(starts_with(parts[k], name), "a root named otherwise: " + line);
-    texts.push_back(parts[k].substr(name.size()));
-    expect(equal(read(split(texts.back(), " ~ ")[0]), constant(found[k])),
+    if (by_formulas)
+      expect(starts_with(exact_parts[k], name),
+             "a root named otherwise than --exact names it: " + line);
+    values.push_back(
+        value_with_approximation(parts[k].substr(name.size()), digits, line));
+    expect(equal(constant(values.back()), constant(found[k])),
            "not the root the working found there: " + line);
+    const std::string &e = exact_parts[k];
+    exact_values.push_back(
+        constant_value(read(split(e.substr(e.find(" = ") + 3), " ~ ")[0])));
   }
-  for (const std::string &part : exact_parts)
-    exact_texts.push_back(part.substr(part.find(" = ") + 3));
-  std::sort(texts.begin(), texts.end());
-  std::sort(exact_texts.begin(), exact_texts.end());
-  expect(texts == exact_texts, line + " against " + exact);
+  // By the formulas in --exact's order; otherwise in either.
+  const auto same = [](const std::vector<Value> &x,
+                       const std::vector<Value> &y) {
+    if (x.size() != y.size())
+      return false;
+    for (std::size_t k = 0; k < x.size(); ++k)
+      if (!equal(constant(x[k]), constant(y[k])))
+        return false;
+    return true;
+  };
+  std::vector<Value> swapped(exact_values.rbegin(), exact_values.rend());
+  expect(same(values, exact_values) || (!by_formulas && same(values, swapped)),
+         line + " against " + exact);
+}
+
+// Whether p/q is written by a decimal of at most 20 significant digits,
+// as the program writes one where it can.
+inline bool has_short_decimal(mpq_class q) {
+  q.canonicalize();
+  mpz_class d = q.get_den(), n = abs(q.get_num());
+  int twos = 0, fives = 0;
+  for (; d % 2 == 0; d /= 2)
+    ++twos;
+  for (; d % 5 == 0; d /= 5)
+    ++fives;
+  if (d != 1)
+    return false;
+  if (n == 0)
+    return true;
+  const int t = std::max(twos, fives);
+  mpz_class scaled = n * pow_of(2, t - twos) * pow_of(5, t - fives);
+  while (scaled % 10 == 0)
+    scaled /= 10;
+  return scaled.get_str().size() <= 20;
+}
+
+inline bool is_digit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// A line as a school writes it: no exponent of C's (digits, then "e-" or
+// "e+"); no decimal under a root; no fraction without a short decimal
+// beside a decimal, the values after " ~ " aside; no real part of 0 before
+// an imaginary term ("0 - 0.8i").
+inline void expect_school_notation(const std::string &line) {
+  for (std::size_t k = 1; k + 1 < line.size(); ++k)
+    if (line[k] == 'e' && is_digit(line[k - 1]) &&
+        (line[k + 1] == '-' || line[k + 1] == '+'))
+      return expect(false, "an exponent of C's: " + line);
+  for (std::size_t at = line.find("sqrt("); at != std::string::npos;
+       at = line.find("sqrt(", at + 1)) {
+    std::size_t end = at + 5;
+    for (int depth = 1; end < line.size() && depth > 0; ++end)
+      depth += line[end] == '(' ? 1 : line[end] == ')' ? -1 : 0;
+    if (line.substr(at, end - at).find('.') != std::string::npos)
+      return expect(false, "a decimal under a root: " + line);
+  }
+  bool fraction = false, decimal = false;
+  for (const std::string &part : split(line, " v ")) {
+    const std::string exact = split(part, " ~ ")[0];
+    for (std::size_t k = 0; k < exact.size(); ++k) {
+      if (!is_digit(exact[k]) ||
+          (k > 0 && (is_digit(exact[k - 1]) || exact[k - 1] == '.' ||
+                     exact[k - 1] == ')')))
+        continue;
+      std::size_t end = k;
+      while (end < exact.size() && is_digit(exact[end]))
+        ++end;
+      const std::string whole = exact.substr(k, end - k);
+      if (end + 1 < exact.size() && exact[end] == '.' &&
+          is_digit(exact[end + 1])) {
+        decimal = true;
+      } else if (end + 1 < exact.size() && exact[end] == '/' &&
+                 is_digit(exact[end + 1])) {
+        std::size_t below = end + 1;
+        while (below < exact.size() && is_digit(exact[below]))
+          ++below;
+        const std::string denominator = exact.substr(end + 1, below - end - 1);
+        if (below == exact.size() ||
+            (exact[below] != '.' && exact[below] != '('))
+          fraction = fraction || !has_short_decimal(mpq_class(
+                                     mpz_class(whole), mpz_class(denominator)));
+      }
+    }
+  }
+  expect(!(fraction && decimal),
+         "a fraction without a short decimal beside a decimal: " + line);
+  for (const char *zero : {"0 - ", "0 + "})
+    for (std::size_t at = line.find(zero); at != std::string::npos;
+         at = line.find(zero, at + 1)) {
+      if (at > 0 && (is_digit(line[at - 1]) || line[at - 1] == '.'))
+        continue;
+      const std::string next =
+          line.substr(at + 4, line.find(' ', at + 4) - (at + 4));
+      if (next.find('i') != std::string::npos)
+        return expect(false, "a real part of 0 written: " + line);
+    }
+}
+
+// The product form "A(x - R)(x - S)": no "- (-" nor "+ -", each factor
+// in brackets x less one of the roots found, and the whole a(x - x1)(x -
+// x2) of the roots found, a double one twice.
+inline void expect_product_form(const std::string &form, const mpq_class &a,
+                                const std::vector<Value> &found,
+                                const std::string &line) {
+  expect(form.find("- (-") == std::string::npos &&
+             form.find("+ -") == std::string::npos,
+         "a sign not turned: " + line);
+  if (found.empty())
+    return expect(false, "a product form without roots: " + line);
+  Polynomial product = constant(rational(a));
+  for (std::size_t k = 0; k < 2; ++k)
+    product =
+        product * Polynomial{-found[k < found.size() ? k : 0], rational(1)};
+  expect(equal(read(form), product),
+         "not a(x - x1)(x - x2) of the roots found: " + line);
+  for (std::size_t at = 0; (at = form.find("(x ", at)) != std::string::npos;) {
+    std::size_t end = at + 1;
+    for (int depth = 1; end < form.size() && depth > 0; ++end)
+      depth += form[end] == '(' ? 1 : form[end] == ')' ? -1 : 0;
+    const Polynomial factor = read(form.substr(at, end - at));
+    bool of_a_root = false;
+    for (const Value &x : found)
+      of_a_root = of_a_root || equal(factor, Polynomial{-x, rational(1)});
+    expect(of_a_root, "a factor not of a root found: " + line);
+    at = end;
+  }
 }
 
 // Every line of one solution, read back.
@@ -541,6 +712,7 @@ inline void check_solution(const std::vector<std::string> &lines,
   for (const std::string &line : lines) {
     if (line.empty())
       continue;
+    expect_school_notation(line);
     const bool operation_before = after_operation;
     after_operation = false;
     const bool is_operation = line.find(" | ") != std::string::npos;
@@ -685,7 +857,7 @@ inline void check_solution(const std::vector<std::string> &lines,
       // Viete's formulas where the roots are real.
       expect(viete == (!found.empty() && imaginary_part(found[0]).empty()),
              "Viete's formulas where there are real roots only: " + line);
-      expect_answer(line.substr(11), answer, found, by_formulas, line);
+      expect_answer(line.substr(11), answer, found, by_formulas, digits, line);
       answered = true;
     } else if (line == "Wierzcholek paraboli: W = (p, q)") {
       vertex_named = true;
@@ -750,7 +922,9 @@ inline void check_solution(const std::vector<std::string> &lines,
                        "rzeczywistych")
         expect(tb * tb - 4 * ta * tc < 0, line);
       else
-        expect(equal(read(form.substr(4)), typed), line);
+        expect_product_form(form.substr(4), ta, found, line);
+      expect(found.empty() == starts_with(form, "nie istnieje"),
+             "a product form where roots were found only: " + line);
     } else if (line.find(" v ") != std::string::npos) {
       // Alternatives: the product of their equations is the equation's.
       Polynomial product = constant(rational(1));

@@ -18,7 +18,8 @@ enum class term_kind : unsigned char {
   operation, // an operator or a relation with its spaces: " = ", " - ",
              // "-" before a term, " v " (or), " | " before an operation
              // on both sides, ":" (divided by), ", " between equalities
-  number,    // digits, a sign, a point, an exponent: "-12", "1.5", "1e-05"
+  number,    // digits, a sign, a point: "-12", "1.5"; a power of ten is
+             // "9.59", times, "10" and its exponent raised in a group
   name,      // x, a, b, c, delta, x1, x2, x0, p, q, W, i, y or f: a letter, or
              // delta, and a digit after it as its subscript
   times,     // "*", a product's dot
@@ -39,10 +40,10 @@ enum class term_kind : unsigned char {
   root_end,
   power_begin, // "^": the exponent, up to power_end, raised
   power_end,
-  // An exact value as the radical writer writes it: an integer, a
-  // decimal, p/q, (p - q*sqrt(r))/s, with " ~ " and its approximation
-  // where it has one. Kept as that text alone: its inner structure is
-  // not yet taken apart into terms.
+  // An exact value as the radical writer writes it: p/q, (p -
+  // q*sqrt(r))/s, each part an integer. Kept as that text alone: its
+  // inner structure is not yet taken apart into terms. The " ~ " after
+  // it and its approximation are terms of their own.
   exact_value,
 };
 

@@ -31,11 +31,31 @@ struct document_sink {
 static_assert(exact::most_approximation_digits + 32 <= document::room_after,
               "a decimal written in place fits the room after the document");
 
-// The document being written and the form of its numbers: their
-// exponents' digits, and the digits of the values after " ~ ".
+// How a non-integer rational is written: as a decimal in place, as a
+// decimal's digits times a power of ten where in place it would take
+// many zeros, or as p/q.
+enum class written { integer, in_place, power_of_ten, fraction };
+
+// A decimal's digits in place are short enough for a coefficient typed
+// with them where at most this many follow the point.
+constexpr int most_typed_places = 12;
+
+// Whether p/s (s > 0, in lowest terms) is a fraction that no short
+// decimal writes.
+bool without_decimal(const integer &p, const integer &s) {
+  exact::decimal digits;
+  return !s.is_one() && !exact::decimal_form(p, s, digits);
+}
+
+// The document being written and the form of its numbers (the digits of
+// the values after " ~ "), and whether the line being written has its
+// non-integers as fractions, as one of them has no short decimal
+// (fractions_for()).
 struct writer {
   document &into;
   const number_form &form;
+  bool &fractions;
+  bool roots_as_fractions; // for the lines of the roots and the answer
 
   document_sink sink() const { return {into}; }
   void words(const char *text) const { into.add(kind::words, text); }
@@ -54,19 +74,121 @@ struct writer {
     number("2");
     mark(kind::power_end);
   }
-  // An integer, a decimal or p/q, as --exact writes a rational root, but
-  // without its value after it: a solution's numbers are exact.
-  void value(const integer &p, const integer &s) const {
-    const bool plain =
-        exact::write_rational(p, s, form.exponent_digits, sink());
-    into.add_term(plain ? kind::number : kind::exact_value);
+  // The lines to come have their non-integers as fractions where one of
+  // `values` has no short decimal; decimals otherwise.
+  void fractions_for(std::initializer_list<const rational *> values) const {
+    fractions = false;
+    for (const rational *x : values)
+      fractions = fractions || without_decimal(x->numerator, x->denominator);
   }
-  void value(const rational &x) const { value(x.numerator, x.denominator); }
+  void fractions_for_roots() const { fractions = roots_as_fractions; }
+  // How p/s (s > 0, in lowest terms) is written, its digits in `digits`
+  // where it is a decimal; `typed` for a coefficient as the pupil typed
+  // it, in place where that is short.
+  written form_of(const integer &p, const integer &s, bool typed,
+                  exact::decimal &digits) const {
+    if (s.is_one())
+      return written::integer;
+    if (fractions || !exact::decimal_form(p, s, digits))
+      return written::fraction;
+    const bool short_enough =
+        digits.point >= -4 ||
+        (typed && digits.count - digits.point - 1 <= most_typed_places);
+    return short_enough ? written::in_place : written::power_of_ten;
+  }
+  // Digits as a decimal in place, or laid out as %g lays out `precision`
+  // of them, but with its power of ten written as a school writes it:
+  // "9.59*10^(-6)", "1.5*10^(12)", "10^(-6)" without a factor of 1.
+  void decimal(bool negative, const exact::decimal &digits, int precision,
+               bool in_place) const {
+    char *end = into.room();
+    if (negative)
+      *end++ = '-';
+    const int point = digits.point;
+    if (in_place && point < -4) { // "0.", its zeros and the digits
+      *end++ = '0';
+      *end++ = '.';
+      for (int i = 0; i < -point - 1; ++i)
+        *end++ = '0';
+      for (int i = 0; i < digits.count; ++i)
+        *end++ = digits.text[i];
+      into.written_to(end);
+      into.add_term(kind::number);
+      return;
+    }
+    if (in_place || (point >= -4 && point < precision)) {
+      into.written_to(lay_out(end, digits, precision, form.exponent_digits));
+      into.add_term(kind::number);
+      return;
+    }
+    if (digits.count == 1 && digits.text[0] == '1') {
+      into.written_to(end - (negative ? 1 : 0));
+      if (negative)
+        operation("-");
+    } else {
+      exact::decimal mantissa = digits;
+      mantissa.point = 0;
+      into.written_to(
+          lay_out(end, mantissa, digits.count + 1, form.exponent_digits));
+      into.add_term(kind::number);
+      mark(kind::times);
+    }
+    number("10");
+    mark(kind::power_begin);
+    mark(kind::open_group);
+    number(integer::of(point));
+    mark(kind::close_group);
+    mark(kind::power_end);
+  }
+  // An integer, a decimal or p/q, without its value after it: a
+  // solution's numbers are exact.
+  void value(const integer &p, const integer &s, bool typed = false) const {
+    exact::decimal digits;
+    const written as = form_of(p, s, typed, digits);
+    if (as == written::integer) {
+      number(p);
+    } else if (as == written::fraction) {
+      exact::write_integer(p, sink());
+      into.add_bytes("/", 1);
+      exact::write_integer(s, sink());
+      into.add_term(kind::exact_value);
+    } else {
+      decimal(p.negative, digits, digits.count, as == written::in_place);
+    }
+  }
+  void value(const rational &x, bool typed = false) const {
+    value(x.numerator, x.denominator, typed);
+  }
+  // The value of (p + q*sqrt(r))/s after " ~ ", each part of a complex
+  // one on its own, a real part of 0 left out: "~ -0.816497i".
+  void approximation(const exact::root &x, bool imaginary) const {
+    operation(" ~ ");
+    exact::decimal digits;
+    bool negative;
+    if (!imaginary) {
+      exact::approximation(x.p, x.q, x.r, x.s, form.digits, negative, digits);
+      decimal(negative, digits, form.digits, false);
+      return;
+    }
+    if (!x.p.is_zero()) {
+      exact::approximation(x.p, integer::zero(), x.r, x.s, form.digits,
+                           negative, digits);
+      decimal(negative, digits, form.digits, false);
+      operation(x.q.negative ? " - " : " + ");
+    } else if (x.q.negative) {
+      operation("-");
+    }
+    if (x.r.is_one())
+      exact::approximation(magnitude(x.q), integer::zero(), x.r, x.s,
+                           form.digits, negative, digits);
+    else
+      exact::approximation(integer::zero(), magnitude(x.q), x.r, x.s,
+                           form.digits, negative, digits);
+    decimal(false, digits, form.digits, false);
+    name("i");
+  }
   // A root in its exact form, and its value where that is not a decimal.
-  void root(const exact::root &x, bool imaginary) const {
-    exact::write_root(x, imaginary, form, sink());
-    into.add_term(kind::exact_value);
-  }
+  void root(const exact::root &x, bool imaginary) const;
 };
 
 // A negative integer in brackets, as a factor of a product is written;
@@ -82,16 +204,19 @@ void write_factor(const writer &w, const integer &x,
 }
 
 // The brackets that x takes before a bracket or an unknown: "(1/3)x^2"
-// keeps p/q apart in a line of text, "(1e-05)x" a decimal with an
-// exponent (%g writes one below 10^-4) everywhere; none otherwise.
+// keeps p/q apart in a line of text, "(1*10^(-5))x" a power of ten
+// everywhere; none otherwise.
 enum class brackets { none, group, real };
-brackets brackets_of(const rational &x) {
-  if (x.denominator.is_one())
-    return brackets::none;
+brackets brackets_of(const writer &w, const rational &x, bool typed = false) {
   exact::decimal digits;
-  if (!exact::decimal_form(x.numerator, x.denominator, digits))
+  switch (w.form_of(x.numerator, x.denominator, typed, digits)) {
+  case written::fraction:
     return brackets::group;
-  return digits.point < -4 ? brackets::real : brackets::none;
+  case written::power_of_ten:
+    return brackets::real;
+  default:
+    return brackets::none;
+  }
 }
 
 void open(const writer &w, brackets b) {
@@ -105,16 +230,16 @@ void close(const writer &w, brackets b) {
 }
 
 // A value as a factor of a product or under a power: a negative one, or
-// one with an exponent, in brackets; p/q in brackets that only a line of
+// one with a power of ten, in brackets; p/q in brackets that only a line of
 // text needs, or real ones where `raised`, as the power applies to all of
 // it.
-void write_factor_value(const writer &w, const rational &x,
-                        bool raised = false) {
-  brackets b = x.numerator.negative ? brackets::real : brackets_of(x);
+void write_factor_value(const writer &w, const rational &x, bool raised = false,
+                        bool typed = false) {
+  brackets b = x.numerator.negative ? brackets::real : brackets_of(w, x, typed);
   if (raised && b == brackets::group)
     b = brackets::real;
   open(w, b);
-  w.value(x);
+  w.value(x, typed);
   close(w, b);
 }
 
@@ -122,8 +247,9 @@ enum class unknown { square, x, none };
 
 // The term x * unknown of an equation, after the terms before it where it
 // is not the first: its sign as " + " or " - ", a coefficient of 1 left
-// out.
-void write_term(const writer &w, const rational &x, unknown u, bool first) {
+// out; a coefficient as typed unless `computed`.
+void write_term(const writer &w, const rational &x, unknown u, bool first,
+                bool computed = false) {
   const bool negative = x.numerator.negative;
   if (first && negative)
     w.operation("-");
@@ -131,9 +257,9 @@ void write_term(const writer &w, const rational &x, unknown u, bool first) {
     w.operation(negative ? " - " : " + ");
   const bool constant = u == unknown::none;
   if (constant || !magnitude(x.numerator).is_one() || !x.denominator.is_one()) {
-    const brackets b = constant ? brackets::none : brackets_of(x);
+    const brackets b = constant ? brackets::none : brackets_of(w, x, !computed);
     open(w, b);
-    w.value(magnitude(x.numerator), x.denominator);
+    w.value(magnitude(x.numerator), x.denominator, !computed);
     close(w, b);
   }
   if (u != unknown::none)
@@ -172,6 +298,7 @@ struct scaled_equation {
 [[gnu::noinline]] scaled_equation
 scale(const writer &w, const solved_equation<rational, exact::root> &run) {
   const rational typed[] = {lowest(run.a), lowest(run.b), lowest(run.c)};
+  w.fractions_for({&typed[0], &typed[1], &typed[2]});
   w.words("Rownanie: ");
   write_equation(w, typed[0], typed[1], typed[2]);
   w.end_line();
@@ -188,7 +315,8 @@ scale(const writer &w, const solved_equation<rational, exact::root> &run) {
   const integer common = gcd(gcd(e.a, e.b), e.c);
   for (integer *x : scaled)
     *x = exact::exact_quotient(*x, common);
-  // One step, by L/G: "| *6", "| :2", "| :1.5", "| *(3/2)".
+  // One step, by L/G: "| *6", "| :2", "| :1.5", "| :(4.1*10^(-9))",
+  // "| *(3/2)".
   e.scaled = !common_denominator.is_one() || !common.is_one();
   if (e.scaled) {
     write_equation(w, typed[0], typed[1], typed[2]);
@@ -200,10 +328,10 @@ scale(const writer &w, const solved_equation<rational, exact::root> &run) {
     } else if (common_denominator.is_one()) {
       w.operation(":");
       w.number(common);
-    } else if (exact::decimal_form(common, common_denominator, digits) &&
-               digits.point >= -4) {
+    } else if (!w.fractions &&
+               exact::decimal_form(common, common_denominator, digits)) {
       w.operation(":");
-      w.value(common, common_denominator);
+      write_factor_value(w, {common, common_denominator});
     } else {
       w.mark(kind::times);
       write_factor_value(w, {common_denominator, common});
@@ -214,6 +342,7 @@ scale(const writer &w, const solved_equation<rational, exact::root> &run) {
     write_equation(w, whole(e.a), whole(e.b), whole(e.c));
     w.end_line();
   }
+  w.fractions = false;
   return e;
 }
 
@@ -287,6 +416,7 @@ void write_square_root(const writer &w, const integer &n, const integer &f,
   integer f, r;
   exact::take_out_squares(n * k.denominator, f, r);
   if (!r.is_one()) {
+    w.fractions = true; // no decimal under a root
     for (const bool negative : {true, false}) {
       if (!negative)
         w.operation(" v ");
@@ -304,6 +434,7 @@ void write_square_root(const writer &w, const integer &n, const integer &f,
     }
     w.end_line();
   }
+  w.fractions_for_roots();
   for (const int sign : {-1, 1}) {
     if (sign > 0)
       w.operation(" v ");
@@ -342,6 +473,7 @@ void write_zero_root(const writer &w) {
     w.number("0");
     w.end_line();
   }
+  w.fractions_for_roots();
   write_zero_root(w);
   w.name("x");
   w.operation(" = ");
@@ -359,9 +491,10 @@ void write_zero_root(const writer &w) {
       lowest(-c.numerator * a.denominator, c.denominator * a.numerator);
   const bool unit = a.denominator.is_one() && a.numerator.is_one();
   if (!unit) {
+    w.fractions_for({&a, &c});
     write_term(w, a, unknown::square, true);
     w.operation(" = ");
-    w.value(-c.numerator, c.denominator);
+    w.value(-c.numerator, c.denominator, true);
     w.operation(" | ");
     if (magnitude(a.numerator).is_one()) { // by 1/a, an integer
       w.mark(kind::times);
@@ -369,10 +502,18 @@ void write_zero_root(const writer &w) {
           w, whole(a.numerator.negative ? -a.denominator : a.denominator));
     } else {
       w.operation(":");
-      write_factor_value(w, a, true);
+      write_factor_value(w, a, true, true);
     }
     w.end_line();
   }
+  // k as a fraction where its root is written next: no decimal under a
+  // root.
+  integer f = integer::of(1), r = integer::of(1);
+  if (!k.is_zero())
+    exact::take_out_squares(magnitude(k.numerator) * k.denominator, f, r);
+  const bool root_written = !r.is_one() && (!k.numerator.negative || complex);
+  w.fractions_for({&k});
+  w.fractions = w.fractions || root_written;
   if (!unit || !c.is_zero()) {
     w.name("x");
     w.squared();
@@ -441,6 +582,7 @@ void write_over_twice(const writer &w, const integer &a) {
                                           const scaled_equation &e,
                                           const root_of_delta &d, int sign,
                                           bool imaginary) {
+  w.fractions_for_roots();
   w.name(sign < 0 ? "x1" : "x2");
   w.operation(" = ");
   w.mark(kind::fraction_begin);
@@ -522,6 +664,7 @@ void write_over_twice(const writer &w, const integer &a) {
 // delta = 0: "x0 = -b/(2a) = -2/(2*1) = -2/2 = -1"
 [[gnu::noinline]] void write_double_root(const writer &w,
                                          const scaled_equation &e) {
+  w.fractions_for_roots();
   w.name("x0");
   w.operation(" = ");
   w.mark(kind::fraction_begin);
@@ -616,7 +759,7 @@ void write_coefficients(const writer &w, const rational (&values)[3]) {
       w.operation(", ");
     w.name(names[i]);
     w.operation(" = ");
-    w.value(values[i]);
+    w.value(values[i], true);
   }
 }
 
@@ -634,6 +777,7 @@ write_square_working(const writer &w,
                      const solved_equation<rational, exact::root> &run,
                      bool complex) {
   const rational typed[] = {lowest(run.a), lowest(run.b), lowest(run.c)};
+  w.fractions_for({&typed[0], &typed[1], &typed[2]});
   w.words("Rownanie: ");
   write_equation(w, typed[0], typed[1], typed[2]);
   w.end_line();
@@ -668,16 +812,18 @@ write_working(const writer &w,
 // "N/D" of the values, then its value in lowest terms.
 void write_quotient(const writer &w, const rational &n, const rational &d) {
   w.mark(kind::fraction_begin);
-  const brackets b =
-      brackets_of(n) == brackets::group ? brackets::group : brackets::none;
+  const brackets b = brackets_of(w, n, true) == brackets::group
+                         ? brackets::group
+                         : brackets::none;
   open(w, b);
-  w.value(n);
+  w.value(n, true);
   close(w, b);
   w.mark(kind::fraction_bar);
-  const bool grouped = d.numerator.negative || brackets_of(d) != brackets::none;
+  const bool grouped =
+      d.numerator.negative || brackets_of(w, d, true) != brackets::none;
   if (grouped)
     w.mark(kind::open_group);
-  w.value(d);
+  w.value(d, true);
   if (grouped)
     w.mark(kind::close_group);
   w.mark(kind::fraction_end);
@@ -687,7 +833,7 @@ void write_quotient(const writer &w, const rational &n, const rational &d) {
   exact::decimal digits;
   if (n.denominator.is_one() && d.denominator.is_one() &&
       !d.numerator.negative && q.denominator == d.numerator &&
-      !exact::decimal_form(q.numerator, q.denominator, digits))
+      w.form_of(q.numerator, q.denominator, false, digits) == written::fraction)
     return;
   w.operation(" = ");
   w.value(q);
@@ -701,6 +847,11 @@ write_viete(const writer &w, const solved_equation<rational, exact::root> &run,
             const working_done &done) {
   if (run.found != roots::two && run.found != roots::one)
     return;
+  const rational sum = lowest(-done.b.numerator * done.a.denominator,
+                              done.b.denominator * done.a.numerator),
+                 product = lowest(done.c.numerator * done.a.denominator,
+                                  done.c.denominator * done.a.numerator);
+  w.fractions_for({&done.a, &done.b, &done.c, &sum, &product});
   w.words(run.found == roots::one ? "Wzory Viete'a (x1 = x2): "
                                   : "Wzory Viete'a: ");
   w.name("x1");
@@ -736,15 +887,16 @@ bool negative(const exact::root &x) {
   return x.p.is_zero() ? x.q.negative : x.p.negative;
 }
 
-// The answer after a blank line, and one after it: the roots as --exact
-// writes them, in the order the working found them: by the formulas x1
-// and x2 as --exact names them; otherwise as the working's last line
-// has them, "x = 0 v x = -2.5" (x taken out), "x = -2 v x = 2" (x^2
-// alone).
+// The answer after a blank line, and one after it: the roots --exact
+// finds, written as the lines above write them, in the order the working
+// found them: by the formulas x1 and x2 as --exact names them;
+// otherwise as the working's last line has them, "x = 0 v x = -2.5" (x taken
+// out), "x = -2 v x = 2" (x^2 alone).
 [[gnu::noinline]] void
 write_answer(const writer &w, const solved_equation<rational, exact::root> &run,
              working_done done) {
   w.end_line();
+  w.fractions_for_roots();
   w.words("Odpowiedz: ");
   const bool imaginary = run.found == roots::complex_pair;
   switch (run.found) {
@@ -784,29 +936,87 @@ write_answer(const writer &w, const solved_equation<rational, exact::root> &run,
   w.end_line();
 }
 
-// x - root as a factor: "(x - 2)", "(x + 1/3)", "(x - (1 - sqrt(2)))",
-// "(x - (-1 - sqrt(17))/4)"; x alone for a root of 0.
-[[gnu::noinline]] void write_root_factor(const writer &w,
-                                         const exact::root &x) {
+// Whether x is a complex root whose parts are decimals, written one
+// after the other as the other arithmetics write them: "-0.5 - 1.5i".
+bool of_decimal_parts(const exact::root &x, bool imaginary) {
+  exact::decimal digits;
+  return imaginary && x.r.is_one() && exact::decimal_form(x.p, x.s, digits) &&
+         exact::decimal_form(x.q, x.s, digits);
+}
+
+// The root term of x, of its coefficient's magnitude: "sqrt(2)",
+// "2*i*sqrt(3)", "i", "1.5i" (over s, where its parts are decimals).
+void write_root_part(const writer &w, const exact::root &x, bool imaginary) {
+  if (of_decimal_parts(x, imaginary)) {
+    if (!(magnitude(x.q) == x.s))
+      w.value(magnitude(x.q), x.s);
+    w.name("i");
+    return;
+  }
+  write_root_term(w, x.q, x.r, imaginary);
+}
+
+void writer::root(const exact::root &x, bool imaginary) const {
+  if (x.q.is_zero()) {
+    value(x.p, x.s);
+    if (without_decimal(x.p, x.s))
+      approximation(x, false);
+    return;
+  }
+  if (of_decimal_parts(x, imaginary)) {
+    if (!x.p.is_zero()) {
+      value(x.p, x.s);
+      operation(x.q.negative ? " - " : " + ");
+    } else if (x.q.negative) {
+      operation("-");
+    }
+    write_root_part(*this, x, imaginary);
+    return;
+  }
+  exact::write_exact_form(x, imaginary, form.exponent_digits, sink());
+  into.add_term(kind::exact_value);
+  approximation(x, imaginary);
+}
+
+// x - root as a factor, the root's terms with their signs turned: "(x -
+// 2)", "(x + 1/3)", "(x + 1 + sqrt(2))", "(x + 1 - 2i)", "(x +
+// i*sqrt(6)/3)"; over a denominator, the root's numerator kept together,
+// led by a positive term: "(x + (1 + sqrt(17))/4)", "(x - (1 -
+// sqrt(17))/4)"; x alone for a root of 0.
+[[gnu::noinline]] void write_root_factor(const writer &w, const exact::root &x,
+                                         bool imaginary) {
   if (x.p.is_zero() && x.q.is_zero()) {
     w.name("x");
     return;
   }
-  // A root of one term, negative: x + its magnitude.
-  const bool one_term = x.q.is_zero() || x.p.is_zero();
-  const bool negative = one_term && (x.q.is_zero() ? x.p : x.q).negative;
-  const bool sum = !one_term && x.s.is_one();
   w.mark(kind::open_bracket);
   w.name("x");
-  w.operation(negative ? " + " : " - ");
-  if (sum)
-    w.mark(kind::open_bracket);
-  const bool plain =
-      exact::write_exact_form(negative ? exact::root{-x.p, -x.q, x.r, x.s} : x,
-                              false, w.form.exponent_digits, w.sink());
-  w.into.add_term(plain ? kind::number : kind::exact_value);
-  if (sum)
-    w.mark(kind::close_bracket);
+  const bool leading_negative = x.p.is_zero() ? x.q.negative : x.p.negative;
+  // -x's signs: its first term's, then its root term's.
+  w.operation(leading_negative ? " + " : " - ");
+  if (x.q.is_zero()) {
+    w.value(magnitude(x.p), x.s);
+  } else if (x.s.is_one() || (!w.fractions && of_decimal_parts(x, imaginary))) {
+    if (!x.p.is_zero()) {
+      w.value(magnitude(x.p), x.s);
+      w.operation(x.q.negative ? " + " : " - ");
+    }
+    write_root_part(w, x, imaginary);
+  } else {
+    // The numerator of x or of -x, whichever is led by a positive term.
+    w.mark(kind::fraction_begin);
+    if (!x.p.is_zero()) {
+      w.mark(kind::open_group);
+      w.number(magnitude(x.p));
+      w.operation(x.q.negative != leading_negative ? " - " : " + ");
+    }
+    write_root_term(w, x.q, x.r, imaginary);
+    if (!x.p.is_zero())
+      w.mark(kind::close_group);
+    w.mark(kind::fraction_bar);
+    w.number(x.s);
+    w.mark(kind::fraction_end);
+  }
   w.mark(kind::close_bracket);
 }
 
@@ -817,9 +1027,9 @@ void write_leading(const writer &w, const rational &a) {
       w.operation("-");
     return;
   }
-  const brackets b = brackets_of(a);
+  const brackets b = brackets_of(w, a, true);
   open(w, b);
-  w.value(a);
+  w.value(a, true);
   close(w, b);
 }
 
@@ -828,18 +1038,19 @@ void write_leading(const writer &w, const rational &a) {
 void write_values_over(const writer &w, const rational &numerator,
                        const char *k, const rational &a, bool negated) {
   w.mark(kind::fraction_begin);
-  brackets b = brackets_of(numerator) == brackets::group ? brackets::group
-                                                         : brackets::none;
+  brackets b = brackets_of(w, numerator, true) == brackets::group
+                   ? brackets::group
+                   : brackets::none;
   if (negated && numerator.numerator.negative)
     b = brackets::real;
   open(w, b);
-  w.value(numerator);
+  w.value(numerator, true);
   close(w, b);
   w.mark(kind::fraction_bar);
   w.mark(kind::open_group);
   w.number(k);
   w.mark(kind::times);
-  write_factor_value(w, a);
+  write_factor_value(w, a, false, true);
   w.mark(kind::close_group);
   w.mark(kind::fraction_end);
 }
@@ -851,6 +1062,7 @@ void write_values_over(const writer &w, const rational &numerator,
 write_vertex(const writer &w, const solved_equation<rational, exact::root> &run,
              bool delta_written, const exact::vertex_point &v) {
   const rational a = lowest(run.a), b = lowest(run.b), c = lowest(run.c);
+  w.fractions_for({&a, &b, &c, &v.p, &v.q}); // the canonical form's too
   w.words("Wierzcholek paraboli: ");
   w.name("W");
   w.operation(" = ");
@@ -905,7 +1117,7 @@ write_vertex(const writer &w, const solved_equation<rational, exact::root> &run,
       w.operation(b.numerator.negative ? " - " : " + ");
       const rational m{magnitude(b.numerator), b.denominator};
       if (!(m.denominator.is_one() && m.numerator.is_one())) {
-        write_factor_value(w, m);
+        write_factor_value(w, m, false, true);
         w.mark(kind::times);
       }
       write_factor_value(w, p);
@@ -938,6 +1150,7 @@ write_parabola(const writer &w,
   const exact::vertex_point v = exact::vertex(run.a, run.b, run.c);
   if (done.scaled) {
     const rational typed[] = {a, lowest(run.b), lowest(run.c)};
+    w.fractions_for({&typed[0], &typed[1], &typed[2]});
     w.words("Dla funkcji ");
     w.name("y");
     w.operation(" = ");
@@ -967,10 +1180,10 @@ write_parabola(const writer &w,
   }
   w.squared();
   if (!v.q.is_zero())
-    write_term(w, v.q, unknown::none, false);
+    write_term(w, v.q, unknown::none, false, true);
   w.end_line();
   w.words("Postac iloczynowa: ");
-  if (run.found != roots::two && run.found != roots::one) {
+  if (run.found == roots::none) {
     w.words("nie istnieje, bo ");
     if (delta_written) {
       w.name("delta");
@@ -982,15 +1195,22 @@ write_parabola(const writer &w,
     w.end_line();
     return;
   }
+  // Over the complex numbers where the roots found are complex; in
+  // fractions where the canonical form above it is.
+  const bool imaginary = run.found == roots::complex_pair;
+  for (const exact::root *x : {&run.x1, &run.x2})
+    if (x->q.is_zero() || (imaginary && x->r.is_one()))
+      w.fractions = w.fractions || without_decimal(x->p, x->s) ||
+                    without_decimal(x->q, x->s);
   w.name("y");
   w.operation(" = ");
   write_leading(w, a);
   // A root of 0 first, as x: "2x(x + 2.5)".
-  const bool two = run.found == roots::two;
+  const bool two = run.found != roots::one;
   const bool zero_second = run.x2.p.is_zero() && run.x2.q.is_zero();
-  write_root_factor(w, two && zero_second ? run.x2 : run.x1);
+  write_root_factor(w, two && zero_second ? run.x2 : run.x1, imaginary);
   if (two)
-    write_root_factor(w, zero_second ? run.x1 : run.x2);
+    write_root_factor(w, zero_second ? run.x1 : run.x2, imaginary);
   else
     w.squared();
   w.end_line();
@@ -1001,7 +1221,15 @@ write_parabola(const writer &w,
 void solution_of(const solved_equation<rational, exact::root> &run,
                  bool complex, const number_form &form, document &into) {
   into.clear();
-  const writer w{into, form};
+  // The roots and the answer have their non-integers as fractions where
+  // a rational root has no short decimal.
+  bool roots_as_fractions = false;
+  if (run.found == roots::two || run.found == roots::one)
+    for (const exact::root *x : {&run.x1, &run.x2})
+      roots_as_fractions =
+          roots_as_fractions || (x->q.is_zero() && without_decimal(x->p, x->s));
+  bool fractions = false;
+  const writer w{into, form, fractions, roots_as_fractions};
   const working_done done = write_working(w, run, complex);
   write_viete(w, run, done);
   write_answer(w, run, done);

@@ -1,9 +1,11 @@
 // worked_solution: --steps, the solution of an equation as Polish schools
 // write it, as a document: the equation, scaled to the least integer
 // coefficients, the method its form calls for (x taken out, x^2 alone, or
-// delta and the two formulas), every number exact, then the answer as
-// --exact writes it, and the parabola of the coefficients as typed: its
-// vertex, its canonical form and its product form.
+// delta and the two formulas), every number exact, then the answer with
+// the roots --exact finds, and the parabola of the coefficients as typed:
+// its vertex, its canonical form and its product form. Its numbers are a
+// school's: no line mixes a fraction without a short decimal with
+// decimals, no decimal is under a root, a power of ten is 9.59*10^(-6).
 #pragma once
 
 #include "arithmetic/exact_numbers.h"
