@@ -565,6 +565,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoB", {"--double"}, "2", "0", "-8"},
         Case{"NoC", {}, "3", "-6", "0"}, Case{"OnlyX2", {}, "-0.5", "0", "0"},
         Case{"FarApartRoots", {}, "1", "-10000", "1"},
+        Case{"CrossingOffTheWindow", {}, "1", "-14", "48"},
+        Case{"LongTickValues", {}, "123456", "-654321", "1"},
         Case{"TinyA", {}, "1e-30", "1", "1"},
         Case{"HugeCoefficients", {}, "3e38", "-1e38", "-2e38"},
         Case{"TinyCoefficients", {"--double"}, "1e-300", "-3e-300", "2e-300"},
@@ -637,6 +639,281 @@ TEST(GeneratedPictures, StandWhereTheEquationPutsThem) {
     if (HasFailure())
       return;
   }
+}
+
+// ---- The layout of the document: its labels clear of everything else.
+
+// A character's advance in DejaVu Sans, the sans-serif font that the
+// browsers and librsvg draw with, in ems (its font tables' widths over
+// 2048 units); a raised exponent's at 0.7 of its size.
+double advance(char c) {
+  if (c >= '0' && c <= '9')
+    return 0.636;
+  switch (c) {
+  case ' ':
+  case '.':
+  case ',':
+  case '*': // the middle dot
+    return 0.318;
+  case '-':
+    return 0.361;
+  case '(':
+  case ')':
+    return 0.390;
+  case '=':
+  case '+':
+  case '~':
+    return 0.838;
+  case '/':
+    return 0.337;
+  case 'x':
+    return 0.592;
+  case 'W':
+    return 0.989;
+  case 'c':
+    return 0.550;
+  case 's':
+    return 0.521;
+  case 'r':
+    return 0.411;
+  case 't':
+    return 0.392;
+  }
+  return 0.635;
+}
+
+struct Box {
+  double left, top, right, bottom;
+  bool touches(const Box &o) const {
+    return !(right < o.left || o.right < left || bottom < o.top ||
+             o.bottom < top);
+  }
+  bool holds(double x, double y) const {
+    return left <= x && x <= right && top <= y && y <= bottom;
+  }
+};
+
+// The box of a text's characters, from its font's ascent and descent.
+Box box_of(const Text &t) {
+  double ems = 0;
+  bool raised = false;
+  for (const char c : t.text) {
+    if (c == '^') {
+      raised = true;
+      continue;
+    }
+    raised = raised && (c == '-' || (c >= '0' && c <= '9'));
+    ems += advance(c) * (raised ? 0.7 : 1.0);
+  }
+  const double width = ems * t.size;
+  const double left = t.anchor == "start" ? t.x
+                      : t.anchor == "end" ? t.x - width
+                                          : t.x - width / 2;
+  return {left, t.y - 0.928 * t.size, left + width, t.y + 0.236 * t.size};
+}
+
+// Points along the parabola's pieces, a few pixels apart.
+std::vector<std::pair<double, double>> curve_samples(const Document &d) {
+  std::vector<std::pair<double, double>> samples;
+  for (const auto &p : d.pieces)
+    for (int i = 0; i <= 64; ++i) {
+      const double t = i / 64.0, u = 1 - t;
+      samples.push_back({u * u * p[0] + 2 * u * t * p[2] + t * t * p[4],
+                         u * u * p[1] + 2 * u * t * p[3] + t * t * p[5]});
+    }
+  return samples;
+}
+
+// Every label inside the plot, touching no other label, no other text,
+// no point and no sample of the curve; every text on the canvas.
+void check_layout(const Document &d) {
+  std::vector<Box> labels, others;
+  for (const Text &t : d.texts) {
+    const Box b = box_of(t);
+    EXPECT_TRUE(b.left >= 0 && b.right <= 560 && b.top >= 0 && b.bottom <= 480)
+        << t.kind << " '" << t.text << "' off the canvas";
+    if (t.kind == "label") {
+      EXPECT_TRUE(b.left >= d.left && b.right <= d.right && b.top >= d.top &&
+                  b.bottom <= d.bottom)
+          << "label '" << t.text << "' off the plot";
+      labels.push_back(b);
+    } else {
+      others.push_back(b);
+    }
+  }
+  const auto samples = curve_samples(d);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const Box &b = labels[i];
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      EXPECT_FALSE(b.touches(labels[j])) << "labels " << i << " and " << j;
+    for (const Box &o : others)
+      EXPECT_FALSE(b.touches(o))
+          << "label " << i << " on a text at " << o.left << " " << o.top;
+    for (const Circle &c : d.circles)
+      EXPECT_FALSE(b.touches({c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r}))
+          << "label " << i << " on the point at " << c.x << " " << c.y;
+    for (const auto &[x, y] : samples)
+      if (y >= d.top && y <= d.bottom) {
+        EXPECT_FALSE(
+            (Box{b.left - 1, b.top - 1, b.right + 1, b.bottom + 1}.holds(x, y)))
+            << "label " << i << " on the curve at " << x << " " << y;
+      }
+  }
+  // A halo beneath each tick value.
+  int ticks = 0;
+  for (const Text &t : d.texts)
+    ticks += t.kind == "tick-x" || t.kind == "tick-y" ? 1 : 0;
+  EXPECT_EQ(d.halos, ticks);
+}
+
+std::vector<std::string> labels_of(const Document &d) {
+  std::vector<std::string> labels;
+  for (const Text &t : d.texts)
+    if (t.kind == "label")
+      labels.push_back(t.text);
+  std::sort(labels.begin(), labels.end());
+  return labels;
+}
+
+std::vector<std::string> legend_of(const Document &d) {
+  std::vector<std::string> lines;
+  for (const Text &t : d.texts)
+    if (t.kind == "legend")
+      lines.push_back(t.text);
+  return lines;
+}
+
+Document document_of(const std::vector<std::string> &arguments) {
+  std::vector<std::string> all = {"--svg", "-"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  const Outcome outcome = run(all);
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.err;
+  return read_document(outcome.out);
+}
+
+// The equations a teacher marks the pictures on, and generated ones in
+// every arithmetic.
+TEST(SvgLayout, KeepsEachLabelClear) {
+  const std::vector<std::vector<std::string>> table = {
+      {"1", "-5", "6"},
+      {"1", "-6", "7"},
+      {"1", "2", "1"},
+      {"1", "0", "-4"},
+      {"2", "5", "0"},
+      {"1", "0", "0"},
+      {"1", "1", "1"},
+      {"123456", "-654321", "1"},
+      {"1", "-10000", "1"},
+      {"3", "0", "-2"},
+      {"3", "2", "-1"},
+      {"-1", "2", "3"},
+      {"1", "-14", "48"},
+      {"--exact", "1/2", "-1", "-4"},
+      {"--exact", "2", "-1", "-3/7"},
+      {"--double", "1e-300", "1e300", "1"}};
+  for (const auto &arguments : table) {
+    SCOPED_TRACE(arguments.back() + " " + arguments[arguments.size() - 2]);
+    check_layout(document_of(arguments));
+  }
+  for (const Case &c : generated(runs_are_slow() ? 8 : 120)) {
+    SCOPED_TRACE(c.name + (c.options.empty() ? "" : " " + c.options[0]));
+    if (value_of(c, c.a) == 0)
+      continue;
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {c.a, c.b, c.c});
+    check_layout(document_of(arguments));
+    if (HasFailure())
+      return;
+  }
+}
+
+// Points that coincide: one label that says so, and every point drawn.
+TEST(SvgLayout, GivesCoincidentPointsOneLabel) {
+  struct Coincident {
+    std::vector<std::string> arguments, labels;
+    std::size_t circles;
+  };
+  const Coincident table[] = {
+      {{"1", "2", "1"}, {"(0, 1)", "x0 = -1 = p"}, 3},
+      {{"1", "0", "-4"}, {"W = (0, -4) = (0, c)", "x1 = -2", "x2 = 2"}, 4},
+      {{"2", "5", "0"}, {"W = (-1.25, -3.125)", "x1 = -2.5", "x2 = 0 = c"}, 4},
+      {{"1", "0", "0"}, {"x0 = 0 = p, W = (0, 0) = (0, c)"}, 3},
+      {{"--exact", "1", "-4", "4"}, {"(0, 4)", "x0 = 2 = p"}, 3}};
+  for (const Coincident &c : table) {
+    SCOPED_TRACE(c.labels.front());
+    const Document d = document_of(c.arguments);
+    EXPECT_EQ(labels_of(d), c.labels);
+    EXPECT_EQ(d.circles.size(), c.circles);
+  }
+}
+
+// The legend names each point once, in full; the labels are short.
+TEST(SvgLayout, NamesEachPointOnceInTheLegend) {
+  struct Named {
+    std::vector<std::string> arguments, legend, labels;
+  };
+  const Named table[] = {
+      {{"1", "0", "-4"},
+       {"miejsca zerowe: x1 = -2, x2 = 2", "wierzcholek: W = (0, -4)",
+        "przeciecie z osia y: (0, -4)"},
+       {"W = (0, -4) = (0, c)", "x1 = -2", "x2 = 2"}},
+      {{"1", "1", "1"},
+       {"brak miejsc zerowych", "wierzcholek: W = (-0.5, 0.75)",
+        "przeciecie z osia y: (0, 1)"},
+       {"(0, 1)", "W = (-0.5, 0.75)"}},
+      {{"--complex", "1", "2", "5"},
+       {"brak miejsc zerowych", "wierzcholek: W = (-1, 4)",
+        "przeciecie z osia y: (0, 5)"},
+       {"(0, 5)", "W = (-1, 4)"}},
+      {{"--exact", "2", "-1", "-3/7"},
+       {"miejsca zerowe: x1 = (7 - sqrt(217))/28 ~ -0.276104,",
+        "x2 = (7 + sqrt(217))/28 ~ 0.776104", "wierzcholek: W = (0.25, -31/56)",
+        "przeciecie z osia y: (0, -3/7)"},
+       {"(0, -3/7)", "W = (0.25, -31/56)", "x1 ~ -0.276", "x2 ~ 0.776"}},
+      {{"1", "-14", "48"},
+       {"miejsca zerowe: x1 = 6, x2 = 8", "wierzcholek: W = (7, -1)",
+        "przeciecie z osia y: (0, 48) (powyzej okna)"},
+       {"(0, 48)", "W = (7, -1)", "x1 = 6", "x2 = 8"}}};
+  for (const Named &n : table) {
+    SCOPED_TRACE(n.legend.front());
+    const Document d = document_of(n.arguments);
+    EXPECT_EQ(legend_of(d), n.legend);
+    EXPECT_EQ(labels_of(d), n.labels);
+  }
+}
+
+// Numbers as a school writes them, in the document and in the console:
+// groups of three digits, powers of ten with the exponent raised, never
+// an exponent in the e form; the title with a raised two.
+TEST(NumberForms, AreTheSchoolsInBothPictures) {
+  const Document far = document_of({"1", "-10000", "1"});
+  EXPECT_EQ(far.title, "y = x&#178; - 10 000x + 1");
+  bool grouped = false;
+  for (const Text &t : far.texts) {
+    grouped = grouped || t.text == "-25 000 000";
+    EXPECT_FALSE(std::regex_search(t.text, std::regex("\\de[-+]?\\d")))
+        << t.text;
+  }
+  EXPECT_TRUE(grouped);
+  EXPECT_NE(far.source.find("<text class=\"title\" x=\"280\" y=\"22\" "
+                            "text-anchor=\"middle\" fill=\"#000000\" "
+                            "font-family=\"sans-serif\" font-size=\"14\">y = "
+                            "x&#178; - 10&#8201;000x + 1</text>"),
+            std::string::npos);
+  const Document tiny = document_of({"--double", "1e-300", "1e300", "1"});
+  EXPECT_NE(tiny.source.find("-10<tspan dy=\"-4\" font-size=\"7\">-300"
+                             "</tspan></text>"),
+            std::string::npos);
+  for (const Text &t : tiny.texts)
+    EXPECT_EQ(t.text.find("e-"), std::string::npos) << t.text;
+  const Outcome plot = run({"--plot", "1", "-10000", "1"});
+  EXPECT_NE(plot.out.find("\n-20 000 000 "), std::string::npos) << plot.out;
+  EXPECT_NE(plot.out.find("W = (5000, -25 000 000)"), std::string::npos);
+  const Outcome small = run({"--plot", "--double", "1e-300", "1e300", "1"});
+  EXPECT_NE(small.out.find("x2 = -10^-300"), std::string::npos) << small.out;
+  const std::string picture = small.out.substr(small.out.find('\n'));
+  EXPECT_FALSE(std::regex_search(picture, std::regex("\\de[-+]?\\d")))
+      << small.out;
 }
 
 // ---- Whole console pictures, byte for byte: one of each kind.
@@ -785,6 +1062,33 @@ poza wykresem: x1 = -inf, W = (-inf, -inf)
     [](const testing::TestParamInfo<Transcript> &info) {
       return info.param.name;
     });
+
+// The console's legend names each point once, and the picture with its
+// result line fills an 80 by 24 terminal at most.
+TEST(ConsolePictures, NameEachPointOnce) {
+  struct Named {
+    std::vector<std::string> arguments;
+    std::string legend;
+  };
+  const Named table[] = {
+      {{"--plot", "--double", "2", "0", "-8"},
+       "miejsca zerowe: x1 = -2, x2 = 2; wierzcholek: W = (0, -8);\n"
+       "przeciecie z osia y: (0, -8)\n"},
+      {{"--plot", "1", "1", "1"},
+       "brak miejsc zerowych; wierzcholek: W = (-0.5, 0.75);\n"
+       "przeciecie z osia y: (0, 1)\n"},
+      {{"--plot", "--exact", "1", "-4", "4"},
+       "miejsce zerowe: x0 = 2; wierzcholek: W = (2, 0); przeciecie z osia "
+       "y: (0, 4)\n"}};
+  for (const Named &n : table) {
+    const Outcome outcome = run(n.arguments);
+    const std::vector<std::string> lines = lines_of(outcome.out);
+    EXPECT_EQ(lines.size(), 24u) << outcome.out;
+    ASSERT_GE(outcome.out.size(), n.legend.size());
+    EXPECT_EQ(outcome.out.substr(outcome.out.size() - n.legend.size()),
+              n.legend);
+  }
+}
 
 // With --steps, the picture follows the solution, as --exact draws it.
 TEST(ConsolePictures, FollowTheWorkedSolution) {

@@ -40,6 +40,8 @@ box place_label(const scene &s, const plot_area &plot, const taken_boxes &taken,
       {0, -0.5, -1, -1},    {0, -0.5, 1, 0},        // above, below
       {0.75, 0, -0.75, -1}, {-0.75, -1, -0.75, -1}, // above right, left
       {0.75, 0, 0.75, 0},   {-0.75, -1, 0.75, 0},   // below right, left
+      {0, 0, -1, -1},       {0, -1, -1, -1},        // above, from or to x
+      {0, 0, 1, 0},         {0, -1, 1, 0},          // below, from or to x
   };
   const box inside{plot.left + extended{2.0}, plot.top + extended{2.0},
                    plot.right - extended{2.0}, plot.bottom - extended{2.0}};

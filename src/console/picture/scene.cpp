@@ -251,17 +251,19 @@ text kind_part(const scene &s, char mark, bool beyond) {
 }
 
 // Whole lines of at most `width`, each broken after the last ", " or "; "
-// that lets it fit, or at `width` where none does.
+// outside brackets that lets it fit, or at `width` where none does.
 void add_broken(legend &into, const text &whole, std::size_t width) {
   std::size_t from = 0;
   while (whole.size - from > width && into.count + 1 < legend::most_lines) {
     std::size_t end = from + width;
-    while (end > from + 1 &&
-           !(whole.bytes[end] == ' ' &&
-             (whole.bytes[end - 1] == ',' || whole.bytes[end - 1] == ';')))
-      --end;
-    if (end == from + 1)
-      end = from + width;
+    int depth = 0;
+    for (std::size_t i = from + 1; i <= from + width; ++i) {
+      const char before = whole.bytes[i - 1];
+      depth += before == '(' ? 1 : before == ')' ? -1 : 0;
+      if (depth == 0 && whole.bytes[i] == ' ' &&
+          (before == ',' || before == ';'))
+        end = i;
+    }
     into.lines[into.count++].add(whole.bytes + from, end - from);
     from = end + (whole.bytes[end] == ' ' ? 1 : 0);
   }
