@@ -1,7 +1,7 @@
 // label_places: where a point's label stands in the SVG document: the first
 // of a few places around its point (right, left, above, below, the four
-// corners, above and below from or to it, then farther out) whose box touches no box already taken,
-// stays inside the plot and off the curve.
+// corners, above and below from or to it, then farther out) whose box
+// touches no box already taken, stays inside the plot and off the curve.
 #pragma once
 
 #include "console/picture/scene.h"
