@@ -136,21 +136,27 @@ const char *colour_of(const point &p) {
                          : crossing_colour;
 }
 
-// How a point is drawn: where several coincide, each stays visible, W a
-// dot, a root a ring around it, (0, c) a wider ring around both.
+// How a point is drawn: where several meet (within 3 pixels), each stays
+// visible, W a dot, a root a ring around it (the second root around the
+// first), (0, c) a wider ring around them.
 struct point_mark {
   extended radius;
   bool ring;
 };
 
-point_mark mark_of(const scene &s, int i) {
+point_mark mark_of(const scene &s, int i, const extended (&x)[4],
+                   const extended (&y)[4]) {
   const point &p = s.points[i];
-  int below = 0; // points drawn under it at the same place
-  for (int j = 0; j < s.point_count; ++j)
-    if (j != i && s.points[j].inside && !s.points[j].off_window &&
-        s.points[j].x == p.x && s.points[j].y == p.y &&
-        (s.points[j].mark == 'W' || (s.points[j].mark == 'o' && p.mark == '#')))
+  int below = 0; // points drawn under it at about the same place
+  for (int j = 0; j < s.point_count; ++j) {
+    const point &q = s.points[j];
+    const bool under = q.mark == 'W' || (q.mark == 'o' && p.mark == '#') ||
+                       (q.mark == 'o' && p.mark == 'o' && j < i);
+    if (j != i && under && q.inside && !q.off_window &&
+        magnitude(x[j] - x[i]) < extended{3.0} &&
+        magnitude(y[j] - y[i]) < extended{3.0})
       ++below;
+  }
   return below == 0 ? point_mark{extended{4.0}, false}
                     : point_mark{extended{3.0 + 3.0 * below}, true};
 }
@@ -307,13 +313,17 @@ void svg_document(const scene &s, document_text &doc) {
 
   // The points over the curve: rings before the dots they surround; a
   // point beyond the window's top or bottom an arrow at its edge.
-  extended radius[4];
+  extended radius[4], at_x[4], at_y[4];
+  for (int i = 0; i < s.point_count; ++i) {
+    at_x[i] = plot.x_pixels(s, s.points[i].x);
+    at_y[i] = plot.y_pixels(s, s.points[i].y);
+  }
   for (int pass = 0; pass < 2; ++pass)
     for (int i = 0; i < s.point_count; ++i) {
       const point &p = s.points[i];
       if (!p.inside)
         continue;
-      const point_mark mark = mark_of(s, i);
+      const point_mark mark = mark_of(s, i, at_x, at_y);
       if (mark.ring != (pass == 0))
         continue;
       const extended px = plot.x_pixels(s, p.x);
