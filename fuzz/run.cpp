@@ -285,9 +285,9 @@ void picture_run(FuzzedDataProvider &provider) {
   if (drawn.status != 0)
     return;
   const std::vector<std::string> lines = split(drawn.output, "\n");
-  // The result line, the picture, and the end of its last line; or the
-  // refusal alone.
-  check(lines.size() == 2 || lines.size() == 26);
+  // The result line and the picture, 24 lines in all, and the end of the
+  // last; or the refusal alone.
+  check(lines.size() == 2 || lines.size() == 25);
   for (const std::string &line : lines) {
     check(line.size() <= 79);
     for (const char c : line)

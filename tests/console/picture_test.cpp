@@ -32,9 +32,6 @@
 
 namespace {
 
-// The plot's area in the document, in pixels.
-constexpr double left = 20, right = 540, top = 34, bottom = 404;
-
 std::vector<std::string> lines_of(const std::string &text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -52,25 +49,58 @@ Outcome run(const std::vector<std::string> &arguments,
 // ---- The document, as far as the checks read it.
 
 struct Circle {
-  double x, y;
-  std::string fill;
+  double x, y, r;
+  std::string colour; // its fill, or a ring's stroke
 };
 
 struct Text {
   double x, y;
-  std::string anchor;
+  std::string kind, anchor;
   int size;
-  std::string text;
+  std::string text; // as drawn: entities and raised exponents read back
 };
 
 struct Document {
   long double x_low, x_high, y_low, y_high;
+  // The plot's area, in pixels: the clip path of the curve.
+  double left, right, top, bottom;
   std::vector<Circle> circles;
-  std::vector<Text> texts;
+  std::vector<Text> texts; // without the halos
+  int halos = 0, off_window = 0;
   // Each Bezier piece of the parabola: start, control point, end.
   std::vector<std::array<double, 6>> pieces;
   std::string title, source;
 };
+
+// A text's content as it is read: a thin space as a space, a raised two
+// as "^2", the middle dot and a raised exponent as "*10^N", the almost
+// equal sign as "~".
+std::string words_of(std::string content) {
+  const std::pair<const char *, const char *> entities[] = {
+      {"&#8201;", " "}, {"&#178;", "^2"}, {"&#183;", "*"}, {"&#8776;", "~"},
+      {"&amp;", "&"},   {"&lt;", "<"},    {"&gt;", ">"}};
+  content = std::regex_replace(content, std::regex("<tspan dy=\"-[^>]*>"), "^");
+  content = std::regex_replace(content, std::regex("</?tspan[^>]*>"), "");
+  for (const auto &[entity, character] : entities)
+    for (std::size_t at; (at = content.find(entity)) != std::string::npos;)
+      content.replace(at, std::strlen(entity), character);
+  return content;
+}
+
+// A tick's value from its school form: "-25 000 000", "2.5*10^7", "10^-300".
+long double value_of_tick(std::string written) {
+  written.erase(std::remove(written.begin(), written.end(), ' '),
+                written.end());
+  const std::size_t power = written.find("10^");
+  if (power != std::string::npos) {
+    const std::string mantissa = written.substr(0, power);
+    const long double m = mantissa.empty() || mantissa == "-"
+                              ? (mantissa == "-" ? -1.0L : 1.0L)
+                              : std::strtold(mantissa.c_str(), nullptr);
+    return m * std::pow(10.0L, std::stoi(written.substr(power + 3)));
+  }
+  return std::strtold(written.c_str(), nullptr);
+}
 
 Document read_document(const std::string &svg) {
   Document d{};
@@ -85,23 +115,42 @@ Document read_document(const std::string &svg) {
   d.x_high = std::strtold(m[2].str().c_str(), nullptr);
   d.y_low = std::strtold(m[3].str().c_str(), nullptr);
   d.y_high = std::strtold(m[4].str().c_str(), nullptr);
+  EXPECT_TRUE(std::regex_search(
+      svg, m,
+      std::regex("<clipPath id=\"plot\"><rect x=\"([^\"]+)\" y=\"([^\"]+)\" "
+                 "width=\"([^\"]+)\" height=\"([^\"]+)\"/>")));
+  d.left = std::stod(m[1]);
+  d.top = std::stod(m[2]);
+  d.right = d.left + std::stod(m[3]);
+  d.bottom = d.top + std::stod(m[4]);
   if (std::regex_search(svg, m, std::regex("<title>([^<]*)</title>")))
     d.title = m[1];
-  const std::regex circle(
-      "<circle cx=\"([^\"]+)\" cy=\"([^\"]+)\" r=\"4\" fill=\"([^\"]+)\"/>");
+  const std::regex circle("<circle class=\"point\" cx=\"([^\"]+)\" "
+                          "cy=\"([^\"]+)\" r=\"([^\"]+)\" (fill=\"none\" "
+                          "stroke|fill)=\"([^\"]+)\"");
   for (auto i = std::sregex_iterator(svg.begin(), svg.end(), circle);
        i != std::sregex_iterator(); ++i)
-    d.circles.push_back({std::stod((*i)[1]), std::stod((*i)[2]), (*i)[3]});
-  const std::regex text("<text x=\"([^\"]+)\" y=\"([^\"]+)\" text-anchor=\"("
-                        "\\w+)\" fill=\"[^\"]+\" font-family=\"sans-serif\" "
-                        "font-size=\"(\\d+)\">([^<]*)</text>");
+    d.circles.push_back(
+        {std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), (*i)[5]});
+  const std::regex text("<text class=\"([\\w-]+)\" x=\"([^\"]+)\" "
+                        "y=\"([^\"]+)\" text-anchor=\"(\\w+)\" fill=\"[^\"]+\""
+                        "[^>]* font-family=\"sans-serif\" "
+                        "font-size=\"(\\d+)\">(.*)</text>");
   for (auto i = std::sregex_iterator(svg.begin(), svg.end(), text);
-       i != std::sregex_iterator(); ++i)
-    d.texts.push_back({std::stod((*i)[1]), std::stod((*i)[2]), (*i)[3],
-                       std::stoi((*i)[4]), (*i)[5]});
+       i != std::sregex_iterator(); ++i) {
+    if ((*i)[1] == "halo") {
+      ++d.halos;
+      continue;
+    }
+    d.texts.push_back({std::stod((*i)[2]), std::stod((*i)[3]), (*i)[1], (*i)[4],
+                       std::stoi((*i)[5]), words_of((*i)[6])});
+  }
+  for (std::size_t at = 0;
+       (at = svg.find("class=\"off-window\"", at)) != std::string::npos; ++at)
+    ++d.off_window;
   if (std::regex_search(svg, m,
-                        std::regex("<path d=\"([^\"]+)\" fill=\"none\" "
-                                   "stroke=\"#0000cc\""))) {
+                        std::regex("<path class=\"curve\" d=\"([^\"]+)\" "
+                                   "fill=\"none\" stroke=\"#0000cc\""))) {
     std::istringstream path(m[1]);
     std::string word;
     double start_x = 0, start_y = 0;
@@ -214,17 +263,17 @@ Expected expected_of(const Case &c) {
 }
 
 long double x_pixels(const Document &d, long double x) {
-  return left + (x - d.x_low) / (d.x_high - d.x_low) * (right - left);
+  return d.left + (x - d.x_low) / (d.x_high - d.x_low) * (d.right - d.left);
 }
 long double y_pixels(const Document &d, long double y) {
-  return bottom - (y - d.y_low) / (d.y_high - d.y_low) * (bottom - top);
+  return d.bottom - (y - d.y_low) / (d.y_high - d.y_low) * (d.bottom - d.top);
 }
 
 // A circle of `fill` at the point, to the document's hundredths.
 bool circle_at(const Document &d, long double x, long double y,
                const std::string &fill) {
   for (const Circle &c : d.circles)
-    if (c.fill == fill && std::fabs(c.x - x_pixels(d, x)) < 0.02 &&
+    if (c.colour == fill && std::fabs(c.x - x_pixels(d, x)) < 0.02 &&
         std::fabs(c.y - y_pixels(d, y)) < 0.02)
       return true;
   return false;
@@ -277,37 +326,58 @@ void check_document(const Expected &e, const Document &d) {
     EXPECT_TRUE(circle_at(d, e.p, e.q, "#008800")) << "W " << e.p << " " << e.q;
     ++points;
   }
-  if (holdable(e.c)) {
+  // (0, c) where it lies in the window; beyond its top or bottom, an
+  // arrow at the edge.
+  const bool c_in_window = d.y_low <= e.c && e.c <= d.y_high;
+  if (holdable(e.c) && c_in_window) {
     EXPECT_TRUE(circle_at(d, 0, e.c, "#cc6600")) << "(0, c) " << e.c;
     ++points;
   }
+  EXPECT_EQ(d.off_window, holdable(e.c) && !c_in_window ? 1 : 0);
   EXPECT_EQ(d.circles.size(), points);
   for (const Circle &circle : d.circles) {
-    EXPECT_TRUE(left <= circle.x && circle.x <= right) << circle.x;
-    EXPECT_TRUE(top <= circle.y && circle.y <= bottom) << circle.y;
+    EXPECT_TRUE(d.left <= circle.x && circle.x <= d.right) << circle.x;
+    EXPECT_TRUE(d.top <= circle.y && circle.y <= d.bottom) << circle.y;
   }
   std::string legend;
   for (const Text &t : d.texts)
-    if (t.x == 20 && t.y >= 430)
+    if (t.kind == "legend")
       legend += (legend.empty() ? "" : " ") + t.text;
   EXPECT_EQ(legend.find("poza wykresem: ") != std::string::npos, outside)
       << legend;
 
-  // Ticks beside the axes: x's values under the x axis, y's left of the
-  // y axis, each at its value's place.
+  // The window is about the roots and W: where W is inside and off the x
+  // axis, the stretch from it to the x axis is a good part of the height.
+  if (e.w_inside && e.q != 0 && std::isfinite(e.p)) {
+    EXPECT_GT(std::fabs(e.q) / (d.y_high - d.y_low), 0.14L)
+        << "W " << e.q << " in a window from " << d.y_low << " to " << d.y_high;
+  }
+
+  // Ticks beside the axes: x's values under the x axis, y's beside the
+  // y axis, each at its value's place (one at an end of the canvas held
+  // inside it, beside its place); at least three written on each.
   std::vector<std::pair<long double, double>> x_ticks{{0.0L, 0.0}}, y_ticks;
   for (const Text &t : d.texts) {
-    if (t.size != 11)
+    if (t.kind != "tick-x" && t.kind != "tick-y")
       continue;
-    const long double value = std::strtold(t.text.c_str(), nullptr);
-    if (t.anchor == "middle") {
-      EXPECT_NEAR(t.x, x_pixels(d, value), 0.02) << t.text;
+    EXPECT_EQ(t.size, 11);
+    const long double value = value_of_tick(t.text);
+    if (t.kind == "tick-x") {
+      if (t.anchor == "middle") {
+        EXPECT_NEAR(t.x, x_pixels(d, value), 0.02) << t.text;
+      } else {
+        EXPECT_NEAR(t.x, t.anchor == "start" ? 2 : 558, 0.02) << t.text;
+        EXPECT_LT(std::fabs(t.x - x_pixels(d, value)), 11.0 * t.text.size())
+            << t.text;
+      }
       x_ticks.push_back({value, t.x});
     } else {
       EXPECT_NEAR(t.y - 4, y_pixels(d, value), 0.02) << t.text;
       y_ticks.push_back({value, t.y});
     }
   }
+  EXPECT_GE(x_ticks.size(), 4u) << "three values and the origin's";
+  EXPECT_GE(y_ticks.size(), 3u);
   std::sort(x_ticks.begin(), x_ticks.end());
   check_ticks(x_ticks, d.x_low, d.x_high, "x");
   check_ticks(y_ticks, d.y_low, d.y_high, "y");
@@ -316,7 +386,7 @@ void check_document(const Expected &e, const Document &d) {
   // point is halfway across is the parabola exactly where every point of
   // it lies on the curve, and the pieces cover the curve in the window.
   ASSERT_EQ(d.pieces.empty(), !e.drawn);
-  const long double x_scale = (d.x_high - d.x_low) / (right - left);
+  const long double x_scale = (d.x_high - d.x_low) / (d.right - d.left);
   for (const auto &piece : d.pieces) {
     for (const double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
       const double u = 1 - t;
@@ -324,11 +394,11 @@ void check_document(const Expected &e, const Document &d) {
           u * u * piece[0] + 2 * u * t * piece[2] + t * t * piece[4];
       const double py =
           u * u * piece[1] + 2 * u * t * piece[3] + t * t * piece[5];
-      const long double x = d.x_low + (px - left) * x_scale;
+      const long double x = d.x_low + (px - d.left) * x_scale;
       // The slope in pixels, for the error of a hundredth in x.
       const long double slope =
           std::fabs((2 * e.a * x + e.b) * x_scale / (d.y_high - d.y_low) *
-                    (bottom - top));
+                    (d.bottom - d.top));
       EXPECT_NEAR(py, y_pixels(d, e.height(x)), 0.03 + 0.01 * slope)
           << "at x = " << x;
     }
@@ -337,7 +407,7 @@ void check_document(const Expected &e, const Document &d) {
   for (int i = 1; i < 40; ++i) {
     const long double x = d.x_low + (d.x_high - d.x_low) * i / 40;
     const long double y = y_pixels(d, e.height(x));
-    if (y < top + 1 || y > bottom - 1)
+    if (y < d.top + 1 || y > d.bottom - 1)
       continue;
     const long double px = x_pixels(d, x);
     EXPECT_TRUE(std::any_of(
@@ -351,7 +421,7 @@ void check_document(const Expected &e, const Document &d) {
 // grid's cells are equal parts of it, rows from the top.
 void check_console(const Expected &e, const Document &d,
                    const std::vector<std::string> &picture) {
-  ASSERT_LE(picture.size(), 24u);
+  ASSERT_LE(picture.size(), 23u) << "with the result line, more than 24";
   for (const std::string &line : picture) {
     EXPECT_LE(line.size(), 79u) << line;
     for (const char ch : line)
@@ -367,7 +437,8 @@ void check_console(const Expected &e, const Document &d,
   const int columns = 79 - static_cast<int>(margin);
   const auto legend = std::find_if(picture.begin(), picture.end(), [](auto &l) {
     for (const char *start :
-         {"x1 = ", "x2 = ", "x0 = ", "W = ", "(0, ", "poza "})
+         {"miejsca zerowe: ", "miejsce zerowe: ", "brak miejsc zerowych",
+          "wierzcholek: ", "przeciecie z osia y: ", "poza wykresem: "})
       if (l.rfind(start, 0) == 0)
         return true;
     return false;
@@ -411,7 +482,7 @@ void check_console(const Expected &e, const Document &d,
   const int axis_row = static_cast<int>(axis - picture.begin());
   EXPECT_TRUE(rows_of(0).first <= axis_row && axis_row <= rows_of(0).last);
   // The axes' names, but where a point is drawn over them.
-  EXPECT_TRUE(marked(0, d.y_high, "yoW#"));
+  EXPECT_TRUE(marked(0, d.y_high, "yoW#^"));
   // A point's mark, or another's where points share a cell.
   for (const long double root : e.roots) {
     if (std::isfinite(root) && holdable(root)) {
@@ -422,7 +493,8 @@ void check_console(const Expected &e, const Document &d,
     EXPECT_TRUE(marked(e.p, e.q, "Wo#"));
   }
   if (holdable(e.c)) {
-    EXPECT_TRUE(marked(0, e.c, "#oW"));
+    const bool in_window = d.y_low <= e.c && e.c <= d.y_high;
+    EXPECT_TRUE(marked(0, e.c, in_window ? "#oW" : "^v"));
   }
   // Each '*' is on the curve, within a cell; and the curve is drawn at
   // the middle of every column where it is inside.
@@ -493,6 +565,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoB", {"--double"}, "2", "0", "-8"},
         Case{"NoC", {}, "3", "-6", "0"}, Case{"OnlyX2", {}, "-0.5", "0", "0"},
         Case{"FarApartRoots", {}, "1", "-10000", "1"},
+        Case{"CrossingOffTheWindow", {}, "1", "-14", "48"},
+        Case{"LongTickValues", {}, "123456", "-654321", "1"},
         Case{"TinyA", {}, "1e-30", "1", "1"},
         Case{"HugeCoefficients", {}, "3e38", "-1e38", "-2e38"},
         Case{"TinyCoefficients", {"--double"}, "1e-300", "-3e-300", "2e-300"},
@@ -567,6 +641,281 @@ TEST(GeneratedPictures, StandWhereTheEquationPutsThem) {
   }
 }
 
+// ---- The layout of the document: its labels clear of everything else.
+
+// A character's advance in DejaVu Sans, the sans-serif font that the
+// browsers and librsvg draw with, in ems (its font tables' widths over
+// 2048 units); a raised exponent's at 0.7 of its size.
+double advance(char c) {
+  if (c >= '0' && c <= '9')
+    return 0.636;
+  switch (c) {
+  case ' ':
+  case '.':
+  case ',':
+  case '*': // the middle dot
+    return 0.318;
+  case '-':
+    return 0.361;
+  case '(':
+  case ')':
+    return 0.390;
+  case '=':
+  case '+':
+  case '~':
+    return 0.838;
+  case '/':
+    return 0.337;
+  case 'x':
+    return 0.592;
+  case 'W':
+    return 0.989;
+  case 'c':
+    return 0.550;
+  case 's':
+    return 0.521;
+  case 'r':
+    return 0.411;
+  case 't':
+    return 0.392;
+  }
+  return 0.635;
+}
+
+struct Box {
+  double left, top, right, bottom;
+  bool touches(const Box &o) const {
+    return !(right < o.left || o.right < left || bottom < o.top ||
+             o.bottom < top);
+  }
+  bool holds(double x, double y) const {
+    return left <= x && x <= right && top <= y && y <= bottom;
+  }
+};
+
+// The box of a text's characters, from its font's ascent and descent.
+Box box_of(const Text &t) {
+  double ems = 0;
+  bool raised = false;
+  for (const char c : t.text) {
+    if (c == '^') {
+      raised = true;
+      continue;
+    }
+    raised = raised && (c == '-' || (c >= '0' && c <= '9'));
+    ems += advance(c) * (raised ? 0.7 : 1.0);
+  }
+  const double width = ems * t.size;
+  const double left = t.anchor == "start" ? t.x
+                      : t.anchor == "end" ? t.x - width
+                                          : t.x - width / 2;
+  return {left, t.y - 0.928 * t.size, left + width, t.y + 0.236 * t.size};
+}
+
+// Points along the parabola's pieces, a few pixels apart.
+std::vector<std::pair<double, double>> curve_samples(const Document &d) {
+  std::vector<std::pair<double, double>> samples;
+  for (const auto &p : d.pieces)
+    for (int i = 0; i <= 64; ++i) {
+      const double t = i / 64.0, u = 1 - t;
+      samples.push_back({u * u * p[0] + 2 * u * t * p[2] + t * t * p[4],
+                         u * u * p[1] + 2 * u * t * p[3] + t * t * p[5]});
+    }
+  return samples;
+}
+
+// Every label inside the plot, touching no other label, no other text,
+// no point and no sample of the curve; every text on the canvas.
+void check_layout(const Document &d) {
+  std::vector<Box> labels, others;
+  for (const Text &t : d.texts) {
+    const Box b = box_of(t);
+    EXPECT_TRUE(b.left >= 0 && b.right <= 560 && b.top >= 0 && b.bottom <= 480)
+        << t.kind << " '" << t.text << "' off the canvas";
+    if (t.kind == "label") {
+      EXPECT_TRUE(b.left >= d.left && b.right <= d.right && b.top >= d.top &&
+                  b.bottom <= d.bottom)
+          << "label '" << t.text << "' off the plot";
+      labels.push_back(b);
+    } else {
+      others.push_back(b);
+    }
+  }
+  const auto samples = curve_samples(d);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const Box &b = labels[i];
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      EXPECT_FALSE(b.touches(labels[j])) << "labels " << i << " and " << j;
+    for (const Box &o : others)
+      EXPECT_FALSE(b.touches(o))
+          << "label " << i << " on a text at " << o.left << " " << o.top;
+    for (const Circle &c : d.circles)
+      EXPECT_FALSE(b.touches({c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r}))
+          << "label " << i << " on the point at " << c.x << " " << c.y;
+    for (const auto &[x, y] : samples)
+      if (y >= d.top && y <= d.bottom) {
+        EXPECT_FALSE(
+            (Box{b.left - 1, b.top - 1, b.right + 1, b.bottom + 1}.holds(x, y)))
+            << "label " << i << " on the curve at " << x << " " << y;
+      }
+  }
+  // A halo beneath each tick value.
+  int ticks = 0;
+  for (const Text &t : d.texts)
+    ticks += t.kind == "tick-x" || t.kind == "tick-y" ? 1 : 0;
+  EXPECT_EQ(d.halos, ticks);
+}
+
+std::vector<std::string> labels_of(const Document &d) {
+  std::vector<std::string> labels;
+  for (const Text &t : d.texts)
+    if (t.kind == "label")
+      labels.push_back(t.text);
+  std::sort(labels.begin(), labels.end());
+  return labels;
+}
+
+std::vector<std::string> legend_of(const Document &d) {
+  std::vector<std::string> lines;
+  for (const Text &t : d.texts)
+    if (t.kind == "legend")
+      lines.push_back(t.text);
+  return lines;
+}
+
+Document document_of(const std::vector<std::string> &arguments) {
+  std::vector<std::string> all = {"--svg", "-"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  const Outcome outcome = run(all);
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.err;
+  return read_document(outcome.out);
+}
+
+// The equations a teacher marks the pictures on, and generated ones in
+// every arithmetic.
+TEST(SvgLayout, KeepsEachLabelClear) {
+  const std::vector<std::vector<std::string>> table = {
+      {"1", "-5", "6"},
+      {"1", "-6", "7"},
+      {"1", "2", "1"},
+      {"1", "0", "-4"},
+      {"2", "5", "0"},
+      {"1", "0", "0"},
+      {"1", "1", "1"},
+      {"123456", "-654321", "1"},
+      {"1", "-10000", "1"},
+      {"3", "0", "-2"},
+      {"3", "2", "-1"},
+      {"-1", "2", "3"},
+      {"1", "-14", "48"},
+      {"--exact", "1/2", "-1", "-4"},
+      {"--exact", "2", "-1", "-3/7"},
+      {"--double", "1e-300", "1e300", "1"}};
+  for (const auto &arguments : table) {
+    SCOPED_TRACE(arguments.back() + " " + arguments[arguments.size() - 2]);
+    check_layout(document_of(arguments));
+  }
+  for (const Case &c : generated(runs_are_slow() ? 8 : 120)) {
+    SCOPED_TRACE(c.name + (c.options.empty() ? "" : " " + c.options[0]));
+    if (value_of(c, c.a) == 0)
+      continue;
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {c.a, c.b, c.c});
+    check_layout(document_of(arguments));
+    if (HasFailure())
+      return;
+  }
+}
+
+// Points that coincide: one label that says so, and every point drawn.
+TEST(SvgLayout, GivesCoincidentPointsOneLabel) {
+  struct Coincident {
+    std::vector<std::string> arguments, labels;
+    std::size_t circles;
+  };
+  const Coincident table[] = {
+      {{"1", "2", "1"}, {"(0, 1)", "x0 = -1 = p"}, 3},
+      {{"1", "0", "-4"}, {"W = (0, -4) = (0, c)", "x1 = -2", "x2 = 2"}, 4},
+      {{"2", "5", "0"}, {"W = (-1.25, -3.125)", "x1 = -2.5", "x2 = 0 = c"}, 4},
+      {{"1", "0", "0"}, {"x0 = 0 = p, W = (0, 0) = (0, c)"}, 3},
+      {{"--exact", "1", "-4", "4"}, {"(0, 4)", "x0 = 2 = p"}, 3}};
+  for (const Coincident &c : table) {
+    SCOPED_TRACE(c.labels.front());
+    const Document d = document_of(c.arguments);
+    EXPECT_EQ(labels_of(d), c.labels);
+    EXPECT_EQ(d.circles.size(), c.circles);
+  }
+}
+
+// The legend names each point once, in full; the labels are short.
+TEST(SvgLayout, NamesEachPointOnceInTheLegend) {
+  struct Named {
+    std::vector<std::string> arguments, legend, labels;
+  };
+  const Named table[] = {
+      {{"1", "0", "-4"},
+       {"miejsca zerowe: x1 = -2, x2 = 2", "wierzcholek: W = (0, -4)",
+        "przeciecie z osia y: (0, -4)"},
+       {"W = (0, -4) = (0, c)", "x1 = -2", "x2 = 2"}},
+      {{"1", "1", "1"},
+       {"brak miejsc zerowych", "wierzcholek: W = (-0.5, 0.75)",
+        "przeciecie z osia y: (0, 1)"},
+       {"(0, 1)", "W = (-0.5, 0.75)"}},
+      {{"--complex", "1", "2", "5"},
+       {"brak miejsc zerowych", "wierzcholek: W = (-1, 4)",
+        "przeciecie z osia y: (0, 5)"},
+       {"(0, 5)", "W = (-1, 4)"}},
+      {{"--exact", "2", "-1", "-3/7"},
+       {"miejsca zerowe: x1 = (7 - sqrt(217))/28 ~ -0.276104,",
+        "x2 = (7 + sqrt(217))/28 ~ 0.776104", "wierzcholek: W = (0.25, -31/56)",
+        "przeciecie z osia y: (0, -3/7)"},
+       {"(0, -3/7)", "W = (0.25, -31/56)", "x1 ~ -0.276", "x2 ~ 0.776"}},
+      {{"1", "-14", "48"},
+       {"miejsca zerowe: x1 = 6, x2 = 8", "wierzcholek: W = (7, -1)",
+        "przeciecie z osia y: (0, 48) (powyzej okna)"},
+       {"(0, 48)", "W = (7, -1)", "x1 = 6", "x2 = 8"}}};
+  for (const Named &n : table) {
+    SCOPED_TRACE(n.legend.front());
+    const Document d = document_of(n.arguments);
+    EXPECT_EQ(legend_of(d), n.legend);
+    EXPECT_EQ(labels_of(d), n.labels);
+  }
+}
+
+// Numbers as a school writes them, in the document and in the console:
+// groups of three digits, powers of ten with the exponent raised, never
+// an exponent in the e form; the title with a raised two.
+TEST(NumberForms, AreTheSchoolsInBothPictures) {
+  const Document far = document_of({"1", "-10000", "1"});
+  EXPECT_EQ(far.title, "y = x&#178; - 10 000x + 1");
+  bool grouped = false;
+  for (const Text &t : far.texts) {
+    grouped = grouped || t.text == "-25 000 000";
+    EXPECT_FALSE(std::regex_search(t.text, std::regex("\\de[-+]?\\d")))
+        << t.text;
+  }
+  EXPECT_TRUE(grouped);
+  EXPECT_NE(far.source.find("<text class=\"title\" x=\"280\" y=\"22\" "
+                            "text-anchor=\"middle\" fill=\"#000000\" "
+                            "font-family=\"sans-serif\" font-size=\"14\">y = "
+                            "x&#178; - 10&#8201;000x + 1</text>"),
+            std::string::npos);
+  const Document tiny = document_of({"--double", "1e-300", "1e300", "1"});
+  EXPECT_NE(tiny.source.find("-10<tspan dy=\"-4\" font-size=\"7\">-300"
+                             "</tspan></text>"),
+            std::string::npos);
+  for (const Text &t : tiny.texts)
+    EXPECT_EQ(t.text.find("e-"), std::string::npos) << t.text;
+  const Outcome plot = run({"--plot", "1", "-10000", "1"});
+  EXPECT_NE(plot.out.find("\n-20 000 000 "), std::string::npos) << plot.out;
+  EXPECT_NE(plot.out.find("W = (5000, -25 000 000)"), std::string::npos);
+  const Outcome small = run({"--plot", "--double", "1e-300", "1e300", "1"});
+  EXPECT_NE(small.out.find("x2 = -10^-300"), std::string::npos) << small.out;
+  const std::string picture = small.out.substr(small.out.find('\n'));
+  EXPECT_FALSE(std::regex_search(picture, std::regex("\\de[-+]?\\d")))
+      << small.out;
+}
+
 // ---- Whole console pictures, byte for byte: one of each kind.
 
 struct Transcript {
@@ -594,60 +943,58 @@ INSTANTIATE_TEST_SUITE_P(
                    "1 2 3\n",
                    R"picture(Podaj wspolczynniki:
 a=b=c=brak rozwiazan
-4  ***                                  :                        y         ***
-     ***                                :                        |       ***
-       ***                              :                        |     ***
-         ***                            :                        |   ***
-           ***                          :                        | ***
-3            ***                        :                        #**
-               ****                     :                     ****
-                  ****                  :                  ****  |
-                     ****               :               ****     |
-                        ******          :          ******        |
-2                            ***********W***********             +
-                                        :                        |
-                                        :                        |
-                                        :                        |
-                                        :                        |
-1                                       :                        +
-                                        :                        |
-                                        :                        |
-                                        :                        |
-                                        :                        |
-0 -------------+------------------------+------------------------+------------x
-                                        :                        |
-               -2                       -1                       0
-W = (-1, 2), (0, 3)
+5   **                                  :                   y              **
+     ***                                :                   |            ***
+       **                               :                   |           **
+        ***                             :                   |         ***
+4         ***                           :                   +       ***
+            ***                         :                   |     ***
+              ***                       :                   |   ***
+                ***                     :                   | ***
+3                 ****                  :                  *#**
+                     ****               :               ****|
+                        *****           :           *****   |
+                            ******      :      ******       |
+2                                *******W*******            +
+                                        :                   |
+                                        :                   |
+                                        :                   |
+1                                       :                   +
+                                        :                   |
+                                        :                   |
+                                        :                   |
+0 --------+---------+---------+---------+---------+---------+---------+-------x
+         -2.5       -2       -1.5       -1       -0.5       0        0.5
+brak miejsc zerowych; wierzcholek: W = (-1, 2); przeciecie z osia y: (0, 3)
 )picture"},
         Transcript{
             "ExactRoots",
             {"--exact", "--plot", "1", "-2", "-1"},
             "",
             R"picture(x1 = 1 - sqrt(2) ~ -0.414214 v x2 = 1 + sqrt(2) ~ 2.41421
- 0 --*o---------y------------------------+-----------------------+---------o*-x
-      **        |                        :                                **
-       **       |                        :                               **
-        **      |                        :                              **
-         **     |                        :                             **
-          **    |                        :                            **
-           **   |                        :                           **
-            **  |                        :                          **
-             ** |                        :                         **
-              **|                        :                        **
--1             *#                        :                       **
-                **                       :                      **
-                |***                     :                    ***
-                |  **                    :                   **
-                |   ***                  :                 ***
-                |     **                 :                **
-                |      ***               :              ***
-                |        ***             :            ***
-                |          ****          :         ****
-                |             ****       :      ****
--2              +                ********W*******
-                |                        :
-                0                        1                       2
-x1 = 1 - sqrt(2) ~ -0.414214, x2 = 1 + sqrt(2) ~ 2.41421, W = (1, -2), (0, -1)
+ 1   **              y                   :                                 **
+      **             |                   :                                **
+       **            |                   :                               **
+        **           |                   :                              **
+         **          |                   :                             **
+          **         |                   :                            **
+ 0 --------*o--------+---------+---------+--------+---------+--------o*-------x
+            ***      |                   :                         ***
+              **     |                   :                        **
+               **    |                   :                       **
+                **   |                   :                      **
+                 *** |                   :                    ***
+                   ***                   :                  ***
+-1                   #*                  :                 **
+                     |***                :               ***
+                     |  ***              :             ***
+                     |    ****           :          ****
+                     |       ****        :       ****
+                     |          *******  : *******
+-2                   +                ***W**
+          -0.5       0        0.5        1       1.5        2        2.5
+miejsca zerowe: x1 = 1 - sqrt(2) ~ -0.414214, x2 = 1 + sqrt(2) ~ 2.41421;
+wierzcholek: W = (1, -2); przeciecie z osia y: (0, -1)
 )picture"},
         // Each block ends with a blank line: pictures, refusals, errors.
         Transcript{"Batch",
@@ -659,25 +1006,24 @@ x1 = 1 - sqrt(2) ~ -0.414214, x2 = 1 + sqrt(2) ~ 2.41421, W = (1, -2), (0, -1)
        |**                               :                               **
        | **                              :                              **
 0.8    +  **                             :                             **
-       |   *                             :                             *
        |   **                            :                            **
-       |    ***                          :                          ***
+       |    **                           :                           **
+       |     **                          :                          **
 0.6    +      **                         :                         **
        |       **                        :                        **
-       |        **                       :                       **
-       |         **                      :                      **
-0.4    +          **                     :                     **
-       |           ***                   :                   ***
-       |             **                  :                  **
-       |              ***                :                ***
-0.2    +                ***              :              ***
-       |                  ***            :            ***
-       |                    ***          :          ***
+       |        ***                      :                      ***
+       |          **                     :                     **
+0.4    +           **                    :                    **
+       |            ***                  :                  ***
+       |              **                 :                 **
+       |               ***               :               ***
+0.2    +                 ***             :             ***
+       |                   ****          :          ****
        |                      ****       :       ****
-  0 ---+-------------------------********W********-------------------------+--x
-       |                                 :
-       0                                 1                                 2
-x0 = 1, W = (1, 0), (0, 1)
+       |                         ******* : *******
+  0 ---+----------------+--------------**W**--------------+----------------+--x
+       0               0.5               1               1.5               2
+miejsce zerowe: x0 = 1; wierzcholek: W = (1, 0); przeciecie z osia y: (0, 1)
 
 a jest rowne 0. to nie jest rownanie kwadratowe.
 
@@ -691,32 +1037,58 @@ blad: wspolczynnik a nie jest liczba
                    R"picture(x1 = -inf v x2 = -1e-300
 2                                       y                                  ****
                                         |                              *****
-                                        |                           ****
-                                        |                       *****
-                                        |                    ****
-                                        |                *****
-                                        |             ****
-                                        |         *****
-                                        |      ****
-                                        |  *****
-1                                       #***
+                                        |                          *****
+                                        |                      *****
+                                        |                  *****
+                                        |              *****
+                                        |           ****
+                                        |       *****
+                                        |   *****
+1                                       #****
                                     *****
-                                 ****   |
-                             *****      |
-                          ****          |
-                      *****             |
-                   ****                 |
-                ****                    |
-            *****                       |
-         ****                           |
-0 ---o****--+------+------+------+------+------+------+------+------+------+--x
-  ****                                  |
-  -1e-300       -6e-301       -2e-301   0    2e-301 4e-301 6e-301 8e-301 1e-300
-x2 = -1e-300, (0, 1); poza wykresem: x1 = -inf, W = (-inf, -inf)
+                                *****   |
+                            *****       |
+                         ****           |
+                     *****              |
+                 *****                  |
+             *****                      |
+         *****                          |
+     *****                              |
+0 ***o-----------------+----------------+-----------------+----------------+--x
+  -10^-300         -5*10^-301           0             5*10^-301         10^-300
+miejsce zerowe: x2 = -10^-300; przeciecie z osia y: (0, 1);
+poza wykresem: x1 = -inf, W = (-inf, -inf)
 )picture"}),
     [](const testing::TestParamInfo<Transcript> &info) {
       return info.param.name;
     });
+
+// The console's legend names each point once, and the picture with its
+// result line fills an 80 by 24 terminal at most.
+TEST(ConsolePictures, NameEachPointOnce) {
+  struct Named {
+    std::vector<std::string> arguments;
+    std::string legend;
+  };
+  const Named table[] = {
+      {{"--plot", "--double", "2", "0", "-8"},
+       "miejsca zerowe: x1 = -2, x2 = 2; wierzcholek: W = (0, -8);\n"
+       "przeciecie z osia y: (0, -8)\n"},
+      {{"--plot", "1", "1", "1"},
+       "brak miejsc zerowych; wierzcholek: W = (-0.5, 0.75);\n"
+       "przeciecie z osia y: (0, 1)\n"},
+      {{"--plot", "--exact", "1", "-4", "4"},
+       "miejsce zerowe: x0 = 2; wierzcholek: W = (2, 0); przeciecie z osia "
+       "y: (0, 4)\n"}};
+  for (const Named &n : table) {
+    const Outcome outcome = run(n.arguments);
+    const std::vector<std::string> lines = lines_of(outcome.out);
+    EXPECT_EQ(lines.size(), 24u) << outcome.out;
+    ASSERT_GE(outcome.out.size(), n.legend.size());
+    EXPECT_EQ(outcome.out.substr(outcome.out.size() - n.legend.size()),
+              n.legend);
+  }
+}
 
 // With --steps, the picture follows the solution, as --exact draws it.
 TEST(ConsolePictures, FollowTheWorkedSolution) {

@@ -102,7 +102,8 @@ def near(pixel, wanted, tolerance):
 
 def curve_points(svg):
     """Points of the parabola's Bezier pieces, at the middle of each."""
-    match = re.search(r'<path d="([^"]+)" fill="none" stroke="#0000cc"', svg)
+    match = re.search(r'<path class="curve" d="([^"]+)" fill="none" '
+                      r'stroke="#0000cc"', svg)
     if not match:
         return []
     words, points, start = match.group(1).split(), [], None
@@ -122,6 +123,21 @@ def curve_points(svg):
     return points
 
 
+def text_boxes(svg):
+    """Where the texts drawn over the curve stand, a little wider than a
+    character of DejaVu Sans (0.64 em a digit)."""
+    boxes = []
+    for x, y, anchor, size, words in re.findall(
+            r'<text class="(?:tick-x|tick-y|axis-name|label)" x="([^"]+)" '
+            r'y="([^"]+)" text-anchor="(\w+)"[^>]* font-size="(\d+)">'
+            r'(.*)</text>', svg):
+        x, y, size = float(x), float(y), int(size)
+        width = 0.8 * size * len(re.sub(r"<[^>]+>|&#\d+;", "#", words))
+        left = {"start": x, "middle": x - width / 2, "end": x - width}[anchor]
+        boxes.append((left - 3, y - size - 3, left + width + 3, y + 0.3 * size + 3))
+    return boxes
+
+
 def check_render(name, svg, pixels):
     width, height, rows = pixels
     failures = []
@@ -129,9 +145,12 @@ def check_render(name, svg, pixels):
         return ["%s: %dx%d" % (name, width, height)]
     if not near(rows[475][555], (255, 255, 255), 8):
         failures.append("%s: background %s" % (name, rows[475][555]))
+    # The dots; a ring around one, whose middle is the dot's, is left out.
     circles = [(float(x), float(y), colour(fill)) for x, y, fill in
-               re.findall(r'<circle cx="([^"]+)" cy="([^"]+)" r="4" '
-                          r'fill="([^"]+)"/>', svg)]
+               re.findall(r'<circle class="point" cx="([^"]+)" '
+                          r'cy="([^"]+)" r="[^"]+" fill="(#[^"]+)"/>', svg)]
+    if not circles and "<circle" in svg:
+        failures.append("%s: no dot read among its circles" % name)
     for i, (x, y, fill) in enumerate(circles):
         if any(abs(x - cx) < 8 and abs(y - cy) < 8
                for cx, cy, _ in circles[i + 1:]):
@@ -140,9 +159,16 @@ def check_render(name, svg, pixels):
         if not near(pixel, fill, 48):
             failures.append("%s: circle at %s %s is %s, not %s"
                             % (name, x, y, pixel, fill))
+    plot = re.search(r'<clipPath id="plot"><rect x="([^"]+)" y="([^"]+)" '
+                     r'width="([^"]+)" height="([^"]+)"', svg)
+    left, top = float(plot.group(1)), float(plot.group(2))
+    right, bottom = left + float(plot.group(3)), top + float(plot.group(4))
+    boxes = text_boxes(svg)
     for x, y in curve_points(svg):
-        if not (22 <= x <= 538 and 36 <= y <= 402):
+        if not (left + 2 <= x <= right - 2 and top + 2 <= y <= bottom - 2):
             continue
+        if any(l <= x <= r and t <= y <= b for l, t, r, b in boxes):
+            continue  # under a text and its halo
         if any(abs(x - cx) < 8 and abs(y - cy) < 8 for cx, cy, _ in circles):
             continue
         # The pixel under the middle of a 2-pixel stroke, or its neighbour.

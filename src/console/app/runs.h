@@ -193,14 +193,13 @@ template <class Number>
 [[gnu::noinline]] bool draw_pictures(roots found, const command_line &options) {
   const picture::scene scene =
       picture::scene_of(solved<Number>(found), options.form);
-  const int exponent_digits = options.form.exponent_digits;
   if (options.plot)
-    picture::write_console_picture(picture::in_window(scene, 8, 5, 12),
-                                   exponent_digits);
+    picture::write_console_picture(
+        picture::in_window(scene, {8, 5, 12, 70, 18}));
   if (options.svg_file == nullptr)
     return true;
   picture::document_text document;
-  picture::svg_document(picture::in_window(scene, 10, 8, 12), exponent_digits,
+  picture::svg_document(picture::in_window(scene, {10, 8, 12, 72, 30}),
                         document);
   if (options.picture_alone) {
     // In pieces that the output buffer takes.

@@ -32,19 +32,19 @@ void write_line(const char *line, std::size_t size) {
 
 } // namespace
 
-void write_console_picture(const scene &s, int exponent_digits) {
-  const legend key = legend_of(s, console_width);
+void write_console_picture(const scene &s) {
+  const legend key = legend_of(s, console_width, false);
   // The y ticks' values, right-aligned in a margin as wide as the widest.
   text margin[console_height];
   std::size_t label_width = 0;
   for (long long k = s.y.first; k <= s.y.last; ++k) {
-    const std::size_t size =
-        tick_text(k * s.y.mantissa, s.y.exponent, exponent_digits).size;
+    const std::size_t size = tick_text(k * s.y.mantissa, s.y.exponent).size;
     if (label_width < size)
       label_width = size;
   }
   const int columns = console_width - static_cast<int>(label_width) - 1;
-  const int rows = console_height - 1 - key.count;
+  // The result line, the grid, the x ticks' values and the legend.
+  const int rows = console_height - 2 - key.count;
   char grid[console_height][console_width];
   for (auto &line : grid)
     std::memset(line, ' ', sizeof line);
@@ -73,7 +73,7 @@ void write_console_picture(const scene &s, int exponent_digits) {
     const int row = row_of(tick_value(s.y, k));
     put(row, axis_column, '+');
     if (margin[row].empty())
-      margin[row] = tick_text(k * s.y.mantissa, s.y.exponent, exponent_digits);
+      margin[row] = tick_text(k * s.y.mantissa, s.y.exponent);
   }
 
   // Each column's stretch of the curve: from its lowest to its highest
@@ -103,9 +103,13 @@ void write_console_picture(const scene &s, int exponent_digits) {
   // The axes' names over the curve, the points over everything.
   put(axis_row, columns - 1, 'x');
   put(0, axis_column, 'y');
+  // A point off the window: an arrow towards it at the window's edge.
   for (int i = 0; i < s.point_count; ++i)
     if (s.points[i].inside)
-      put(row_of(s.points[i].y), column_of(s.points[i].x), s.points[i].mark);
+      put(row_of(s.points[i].y), column_of(s.points[i].x),
+          !s.points[i].off_window   ? s.points[i].mark
+          : s.points[i].y < s.y.low ? 'v'
+                                    : '^');
 
   for (int row = 0; row < rows; ++row) {
     text line =
@@ -119,8 +123,7 @@ void write_console_picture(const scene &s, int exponent_digits) {
   std::memset(values, ' ', sizeof values);
   int free_from = 0;
   for (long long k = s.x.first; k <= s.x.last; ++k) {
-    const text value =
-        tick_text(k * s.x.mantissa, s.x.exponent, exponent_digits);
+    const text value = tick_text(k * s.x.mantissa, s.x.exponent);
     const int size = static_cast<int>(value.size);
     int start = column_of(tick_value(s.x, k)) - (size - 1) / 2;
     if (start < 0)

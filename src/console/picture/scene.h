@@ -17,12 +17,25 @@
 namespace picture {
 
 // A point that the picture labels: its mark in the console ('o' a root,
-// 'W' the vertex, '#' the crossing), where it is, and its label.
+// 'W' the vertex, '#' the crossing), where it is, its full text for the
+// legend and its short label beside it in the picture. Points that
+// coincide share one label, that of the first of them; the others' are
+// empty.
 struct point {
   char mark = ' ';
   extended x{0.0}, y{0.0};
   bool inside = false; // within the magnitudes the window can hold
-  text label;
+  text full, label;
+  // Inside, but beyond the window's top or bottom: drawn at its edge.
+  bool off_window = false;
+};
+
+// What a renderer has room for: ticks wanted on each axis, the range of
+// whole numbers ticked one by one (squared paper), and the axes' lengths
+// in characters of a tick's value (x) and in lines of text (y).
+struct frame {
+  int x_ticks, y_ticks, squared_paper;
+  int x_room, y_room;
 };
 
 // One axis of the window: its ends, and ticks at k * step for k from
@@ -104,17 +117,17 @@ inline extended fraction_along(const axis &along, extended v) {
   return (v - along.low) / (along.high - along.low);
 }
 
-// The scene in a window about the points that are inside, y = 0 and x = 0, with
-// a margin of a twentieth of each range on either side. It is symmetric about x
-// = p where W is inside (else about x = 0), and its half-width reaches the
-// farthest of them, or where the parabola is twice as far from the x axis as W,
-// so that the curve shows its shape.
-scene in_window(scene s, int x_ticks, int y_ticks, int squared_paper);
+// The scene in a window about what the exercise is about: symmetric about
+// x = p where W is inside (else about x = 0), holding the roots, W, both
+// axes and enough of the curve to show its shape, with a margin of a
+// twentieth of each range on either side. (0, c) is held as well unless
+// that would make the rest less than a 2.5th of the height; it is then
+// off the window. Ticks: at least three numbered on each axis, as far
+// apart as their values need.
+scene in_window(scene s, const frame &room);
 
-// A tick's value n * 10^exponent as %g would write it, exactly: plain
-// from 10^-5 to below 10^6, else with an exponent of at least
-// `exponent_digits` digits.
-text tick_text(long long n, int exponent, int exponent_digits);
+// A tick's value n * 10^exponent as a school writes it, exactly.
+text tick_text(long long n, int exponent);
 
 // The legend, in lines of at most a given width.
 struct legend {
@@ -123,9 +136,12 @@ struct legend {
   int count = 0;
 };
 
-// The labels of the points inside, and of those outside after
-// "poza wykresem: ", each kind joined by ", ", in lines of at most
-// `width` characters broken at spaces.
-legend legend_of(const scene &s, std::size_t width);
+// Each kind of point named once, with the full texts: "miejsca zerowe:
+// x1 = 2, x2 = 3" ("brak miejsc zerowych" without real roots),
+// "wierzcholek: W = (2.5, -0.25)", "przeciecie z osia y: (0, 6)", and
+// those beyond the magnitudes after "poza wykresem: ". Each kind a line,
+// or the kinds joined by "; " where `kind_a_line` is false; a line longer
+// than `width` broken after a ", " or "; ".
+legend legend_of(const scene &s, std::size_t width, bool kind_a_line);
 
 } // namespace picture

@@ -4,6 +4,7 @@
 
 #include "arithmetic/exact_fractions.h"
 #include "arithmetic/exact_to_extended.h"
+#include "console/picture/school_numbers.h"
 #include "number_text/radical_writer.h"
 #include "solving/vertex.h"
 
@@ -48,14 +49,22 @@ struct label_sink {
   }
 };
 
-// A value's text in a label is at most this long: a longer exact form
+// A value's text in the legend is at most this long: a longer exact form
 // gives way to its approximation, and a longer approximation or number
-// to one of %g's 6 digits, so that the labels fit a picture.
-constexpr std::size_t longest_value = 24;
+// to one of %g's 6 digits. In a point's label, a value longer than
+// `shortest_value` gives way to its approximation to 3 digits.
+constexpr std::size_t longest_value = 60, shortest_value = 10;
+
+// A value as the legend and as a label write it: `label` empty where it
+// is `full`, else its approximation.
+struct value_text {
+  text full, label;
+  text in_label() const { return label.empty() ? full : label; }
+};
 
 // A term of the title's equation after those before it: its sign, its
-// coefficient (none for a 1 before x; in brackets where it has an
-// exponent, a fraction bar or hexadecimal digits), and the unknown.
+// coefficient (none for a 1 before x; in brackets where it has a power,
+// a fraction bar or hexadecimal digits), and the unknown.
 text term(const text &coefficient, bool zero, const char *unknown, bool first) {
   if (zero && !first)
     return "";
@@ -63,43 +72,92 @@ text term(const text &coefficient, bool zero, const char *unknown, bool first) {
   text body = coefficient.bytes + (negative ? 1 : 0);
   if (unknown[0] != '\0' && body == "1")
     body = "";
-  else if (unknown[0] != '\0' && std::strpbrk(body.c_str(), "e/x") != nullptr)
+  else if (unknown[0] != '\0' && std::strpbrk(body.c_str(), "^/x") != nullptr)
     body = "(" + body + ")";
   const char *sign = first ? (negative ? "-" : "") : (negative ? " - " : " + ");
   return sign + body + unknown;
 }
 
+// "name = value", or "name ~ approximation".
+text named(const char *name, const value_text &v) {
+  return name + text(v.label.empty() ? " = " : " ~ ") + v.in_label();
+}
+
 // The points of the scene and its title, once a, p and q are set; each
-// label is its name and its text, each point inside where `*_inside`.
+// point inside where `*_inside`. Points that the equation makes coincide
+// share one label: a double root's goes to W (delta = 0: "x0 = -1 = p"),
+// (0, c)'s to W where b = 0 ("W = (0, -8) = (0, c)") and to the root 0
+// where c = 0 ("x2 = 0 = c").
 void label(scene &s, const text (&coefficient)[3], const bool (&zero)[3],
-           roots found, const text &x1, const text &x2, extended x1_at,
-           extended x2_at, bool x1_inside, bool x2_inside, const text &p,
-           const text &q, bool w_inside, extended c, bool c_inside) {
+           roots found, const value_text &x1, const value_text &x2,
+           extended x1_at, extended x2_at, bool x1_inside, bool x2_inside,
+           const value_text &p, const value_text &q, bool w_inside, extended c,
+           bool c_inside) {
   s.title = "y = " + term(coefficient[0], zero[0], "x^2", true) +
             term(coefficient[1], zero[1], "x", false) +
             term(coefficient[2], zero[2], "", false);
   s.point_count = 0;
   const auto add = [&](char mark, extended x, extended y, bool inside,
-                       const text &label) {
-    s.points[s.point_count++] = {mark, x, y, inside, label};
+                       const text &full, const text &label) {
+    s.points[s.point_count++] = {mark, x, y, inside, full, label, false};
+  };
+  const bool w_brief = p.label.empty() && q.label.empty();
+  const value_text w{"(" + p.full + ", " + q.full + ")",
+                     w_brief ? text()
+                             : "(" + p.in_label() + ", " + q.in_label() + ")"};
+  text w_label = named("W", w);
+  if (zero[1])
+    w_label += " = (0, c)";
+  const bool real = found == roots::two || found == roots::one;
+  // A root at 0 where c = 0, and not a double root (which W labels).
+  const auto at_origin = [&](const value_text &x) {
+    return found == roots::two && zero[2] && x.full == "0";
+  };
+  const auto root_label = [&](const char *name, const value_text &x) {
+    const text written = named(name, x);
+    return found == roots::one ? written + " = p"
+           : at_origin(x)      ? written + " = c"
+                               : written;
   };
   if (found == roots::two) {
-    add('o', x1_at, extended{0.0}, x1_inside, "x1 = " + x1);
-    add('o', x2_at, extended{0.0}, x2_inside, "x2 = " + x2);
+    add('o', x1_at, extended{0.0}, x1_inside, "x1 = " + x1.full,
+        root_label("x1", x1));
+    add('o', x2_at, extended{0.0}, x2_inside, "x2 = " + x2.full,
+        root_label("x2", x2));
   } else if (found == roots::one) {
-    add('o', x1_at, extended{0.0}, x1_inside, "x0 = " + x1);
+    add('o', x1_at, extended{0.0}, x1_inside, "x0 = " + x1.full, text());
   }
-  add('W', s.p, s.q, w_inside, "W = (" + p + ", " + q + ")");
-  add('#', extended{0.0}, c, c_inside, "(0, " + coefficient[2] + ")");
+  const text double_root = found == roots::one ? root_label("x0", x1) : text();
+  add('W', s.p, s.q, w_inside, "W = " + w.full,
+      double_root.empty() ? w_label
+      : zero[1]           ? double_root + ", " + w_label
+                          : double_root);
+  const bool crossing_labelled =
+      !zero[1] && !(real && (at_origin(x1) || at_origin(x2)));
+  add('#', extended{0.0}, c, c_inside, "(0, " + coefficient[2] + ")",
+      crossing_labelled ? "(0, " + coefficient[2] + ")" : text());
 }
 
-template <class Float> text text_of(Float value, const number_form &form) {
+template <class Float>
+text text_of(Float value, const number_form &form, std::size_t longest) {
   char written[most_number_bytes<Float>];
   const char *end = write_number(written, value, form);
-  if (static_cast<std::size_t>(end - written) > longest_value)
+  if (static_cast<std::size_t>(end - written) > longest)
     end = write_number(written, value,
                        {number_form::style::digits, 6, form.exponent_digits});
   return text().add(written, static_cast<std::size_t>(end - written));
+}
+
+template <class Float>
+value_text value_of(Float value, const number_form &form) {
+  value_text v{school_form(text_of(value, form, longest_value)), text()};
+  if (v.full.size > shortest_value)
+    v.label = school_form(
+        text_of(value, {number_form::style::digits, 3, form.exponent_digits},
+                longest_value));
+  if (v.label == v.full.c_str())
+    v.label = text();
+  return v;
 }
 
 // A float or a double run; x1 and x2 as the run found them. An infinite
@@ -123,52 +181,68 @@ scene format_scene(const solved_equation<Float> &run, const number_form &form) {
   const bool real = found == roots::two || found == roots::one;
   const bool x1_finite = real && std::isfinite(x1);
   const bool x2_finite = real && std::isfinite(x2);
-  const text coefficient[3] = {text_of(a, form), text_of(b, form),
-                               text_of(c, form)};
+  const text coefficient[3] = {school_form(text_of(a, form, longest_value)),
+                               school_form(text_of(b, form, longest_value)),
+                               school_form(text_of(c, form, longest_value))};
   const bool zero[3] = {a == 0, b == 0, c == 0};
-  label(s, coefficient, zero, found, text_of(x1, form), text_of(x2, form),
+  label(s, coefficient, zero, found, value_of(x1, form), value_of(x2, form),
         x1_finite ? extended{x1} : extended{0.0},
         x2_finite ? extended{x2} : extended{0.0}, x1_finite, x2_finite,
-        text_of(p, form), text_of(q, form), w_inside, s.c, true);
+        value_of(p, form), value_of(q, form), w_inside, s.c, true);
   return s;
 }
 
-// The approximation of (p + q*sqrt(r))/s, as long as a label allows.
-text approximation_text(const exact::root &x, const number_form &form) {
+// The approximation of (p + q*sqrt(r))/s to `digits` digits, or to 6
+// where that is longer than a legend allows.
+text approximation_text(const exact::root &x, int digits,
+                        const number_form &form) {
   label_writing label;
-  exact::write_approximation(x.p, x.q, x.r, x.s, form.digits,
-                             form.exponent_digits, label_sink{label});
+  exact::write_approximation(x.p, x.q, x.r, x.s, digits, form.exponent_digits,
+                             label_sink{label});
   if (label.size <= longest_value)
-    return label.written();
+    return school_form(label.written());
   label.size = 0;
   exact::write_approximation(x.p, x.q, x.r, x.s, 6, form.exponent_digits,
                              label_sink{label});
-  return label.written();
+  return school_form(label.written());
 }
 
-// An exact root's text in a label: its exact form, after which its
-// approximation stands where one is needed; the approximation alone
-// where the exact form is long.
-text exact_text(const exact::root &x, const number_form &form) {
+// A value's texts from its exact form, `whole` where that is the value
+// (no approximation needed after it): the exact form, followed by its
+// approximation where needed; the approximation alone where the exact
+// form is long. Its label is the exact form where it is whole and short,
+// else the approximation to 3 digits.
+value_text exact_value(const label_writing &exact_form, bool whole,
+                       const exact::root &x, const number_form &form) {
+  value_text v;
+  if (exact_form.size > longest_value)
+    v.full = approximation_text(x, form.digits, form);
+  else
+    v.full = whole ? school_form(exact_form.written())
+                   : school_form(exact_form.written()) + " ~ " +
+                         approximation_text(x, form.digits, form);
+  if (!whole || v.full.size > shortest_value)
+    v.label = approximation_text(x, 3, form);
+  if (v.label == v.full.c_str())
+    v.label = text();
+  return v;
+}
+
+value_text exact_text(const exact::root &x, const number_form &form) {
   label_writing label;
   const bool whole = exact::write_exact_form(x, false, form.exponent_digits,
                                              label_sink{label});
-  if (label.size > longest_value)
-    return approximation_text(x, form);
-  const text exact_form = label.written();
-  return whole ? exact_form : exact_form + " ~ " + approximation_text(x, form);
+  return exact_value(label, whole, x, form);
 }
 
-// A fraction's: its exact form, or its approximation where that is long.
-text exact_text(const exact::rational &x, const number_form &form) {
+value_text exact_text(const exact::rational &x, const number_form &form) {
   label_writing label;
   exact::write_rational(x.numerator, x.denominator, form.exponent_digits,
                         label_sink{label});
-  if (label.size <= longest_value)
-    return label.written();
-  return approximation_text({x.numerator, exact::integer::zero(),
-                             exact::integer::zero(), x.denominator},
-                            form);
+  return exact_value(label, true,
+                     {x.numerator, exact::integer::zero(),
+                      exact::integer::zero(), x.denominator},
+                     form);
 }
 
 } // namespace
@@ -201,11 +275,12 @@ scene scene_of(const solved_equation<exact::rational, exact::root> &run,
             exact::to_extended(n.q, s.q);
   const bool x1_inside = real && exact::to_extended(x1, x1_at);
   const bool x2_inside = found == roots::two && exact::to_extended(x2, x2_at);
-  const text coefficient[3] = {exact_text(n.a, form), exact_text(n.b, form),
-                               exact_text(n.c, form)};
+  const text coefficient[3] = {exact_text(n.a, form).full,
+                               exact_text(n.b, form).full,
+                               exact_text(n.c, form).full};
   const bool zero[3] = {n.a.is_zero(), n.b.is_zero(), n.c.is_zero()};
-  label(s, coefficient, zero, found, real ? exact_text(x1, form) : text(),
-        found == roots::two ? exact_text(x2, form) : text(), x1_at, x2_at,
+  label(s, coefficient, zero, found, real ? exact_text(x1, form) : value_text(),
+        found == roots::two ? exact_text(x2, form) : value_text(), x1_at, x2_at,
         x1_inside, x2_inside, exact_text(n.p, form), exact_text(n.q, form),
         s.drawn, s.c, c_inside);
   return s;

@@ -13,6 +13,6 @@
 namespace picture {
 
 // The document, into the caller's room for it.
-void svg_document(const scene &s, int exponent_digits, document_text &into);
+void svg_document(const scene &s, document_text &into);
 
 } // namespace picture
