@@ -15,7 +15,7 @@ Usage: svg_layout.py QUADRATIC
 """
 
 import base64
-import json
+import importlib
 import os
 import random
 import shutil
@@ -24,23 +24,24 @@ import sys
 import tempfile
 from fractions import Fraction
 
+# Textbook cases, and those where points meet or lie far apart.
 TABLE = [
-    ["1", "-5", "6"],
+    ["1", "-5", "6"],  # roots one apart, W just under them
     ["1", "-6", "7"],
-    ["1", "2", "1"],
-    ["1", "0", "-4"],
-    ["2", "5", "0"],
-    ["1", "0", "0"],
-    ["1", "1", "1"],
-    ["123456", "-654321", "1"],
+    ["1", "2", "1"],  # delta = 0: x0 and W coincide
+    ["1", "0", "-4"],  # b = 0: W and (0, c) coincide
+    ["2", "5", "0"],  # c = 0: a root and (0, 0)
+    ["1", "0", "0"],  # the root, W and (0, c) coincide
+    ["1", "1", "1"],  # no real roots
+    ["123456", "-654321", "1"],  # long tick numbers, a root near 0
     ["1", "-10000", "1"],
     ["3", "0", "-2"],
     ["3", "2", "-1"],
-    ["-1", "2", "3"],
+    ["-1", "2", "3"],  # opening downwards
     ["1", "-14", "48"],
     ["--exact", "1/2", "-1", "-4"],
-    ["--exact", "2", "-1", "-3/7"],
-    ["--double", "1e-300", "1e300", "1"],
+    ["--exact", "2", "-1", "-3/7"],  # roots in radicals: long labels
+    ["--double", "1e-300", "1e300", "1"],  # points beyond the picture
     ["--exact", "--complex", "1", "0", "-2"],
 ]
 ARITHMETICS = [[], ["--double"], ["--exact"]]
@@ -188,7 +189,7 @@ createImageBitmap(new Blob([bytes], {type: 'image/png'}),
 def shown(text):
     left, top, right, bottom = text["box"]
     return "%s %r [%.1f %.1f .. %.1f %.1f]" % (
-        text["classes"][0] if text["classes"] else "(no class)",
+        " ".join(text["classes"]) or "(no class)",
         text["content"], left, top, right, bottom)
 
 
@@ -258,8 +259,8 @@ def check_layout(page):
         inside = [p for p in page["curve"] if holds(label["box"], p)]
         if inside:
             failures.append(("a label holds the curve (Chromium)",
-                             [shown(label), "%d samples, the first at "
-                              "%.1f %.1f" % ((len(inside),) + tuple(inside[0]))]))
+                             [shown(label), "%d samples, the first at %.1f %.1f"
+                              % ((len(inside),) + tuple(inside[0]))]))
     width, height = page["canvas"]
     for text in texts:
         left, top, right, bottom = text["box"]
@@ -312,12 +313,10 @@ def curve_colour(css):
 
 
 def missing_tools():
-    missing = [name for name, path in (("chromium", "chromium"),
-                                       ("chromedriver", "chromedriver"),
-                                       ("rsvg-convert", "rsvg-convert"))
-               if shutil.which(path) is None]
+    missing = [tool for tool in ("chromium", "chromedriver", "rsvg-convert")
+               if shutil.which(tool) is None]
     try:
-        import selenium  # noqa: F401
+        importlib.import_module("selenium")
     except ImportError:
         missing.append("selenium")
     return missing
@@ -339,12 +338,13 @@ def browser(profile):
 
 def check_document(driver, work, number, words, program):
     run = subprocess.run([program, "--svg", "-"] + words,
-                         capture_output=True, text=True, check=False)
+                         capture_output=True, check=False)
     if run.returncode != 0 or not run.stdout:
         return [("no document: status %d, %s"
-                 % (run.returncode, run.stderr.strip()), [])]
+                 % (run.returncode, run.stderr.decode(errors="replace")
+                    .strip()), [])]
     path = os.path.join(work, "%d.svg" % number)
-    with open(path, "w", encoding="ascii", errors="replace") as f:
+    with open(path, "wb") as f:
         f.write(run.stdout)
     png = os.path.join(work, "%d.png" % number)
     subprocess.run(["rsvg-convert", "-o", png, path], check=True)
