@@ -2,10 +2,11 @@
 # Builds quadratic for a Debian architecture, or for 64-bit Windows, with
 # Debian's cross compiler, statically, into build-ARCH/, then runs the
 # program's whole test suite, built natively in build/, against it: under
-# qemu-user, or under wine for Windows. On i386 it also runs the test of
+# qemu-user (i386 natively where the kernel runs it), or under wine for
+# Windows. On i386 it also runs the test of
 # the software extended type on its own 128-bit halves against the x87 unit,
-# and the number reader's and writer's against its C library (a fifth of
-# their generated cases, every kind), where float arithmetic is done in
+# and the number reader's and writer's against its C library (under
+# qemu a fifth of their generated cases, every kind), where float arithmetic is done in
 # the x87 registers; on i386 and arm64, the library's tests. On every
 # target, programs that link the installed library solve with it, and
 # the console pictures of generated equations are the native bytes.
@@ -57,20 +58,34 @@ if [ "$arch" = win64 ]; then
   emulator_path="$(command -v setarch) $(uname -m) -R $emulator_path"
 fi
 
+# What runs the target's programs here: `runner` before the static
+# program, `launcher` before a test linked with the target's libc. An
+# x86-64 kernel runs i386 programs itself, on the processor's own x87
+# unit: where it does, they run so, faster than under qemu-i386 and
+# without its faults, with every generated case; elsewhere, under qemu
+# with fewer of them (QUADRATIC_TEST_EMULATED).
+runner=$emulator_path
+emulated=(env QUADRATIC_TEST_EMULATED=1)
+if [ "$arch" = i386 ] && "$program" --version >/dev/null 2>&1; then
+  runner=
+  emulated=()
+fi
+
 # Tests of the engines themselves, built for the target.
 if [ "$arch" = i386 ] || [ "$arch" = arm64 ]; then
   libraries=$(libraries_for "$arch")
   launcher="$emulator_path -L $libraries"
+  [ -z "$runner" ] && launcher="$libraries/lib/ld-linux.so.2 --library-path $libraries/lib"
   cmake -S . -B "$build-tests" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$arch.cmake" \
     -DQUADRATIC_GOOGLETEST_SOURCE=/usr/src/googletest \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator_path;-L;$libraries"
+    -DCMAKE_CROSSCOMPILING_EMULATOR="${launcher// /;}"
 fi
 
 if [ "$arch" = i386 ]; then
   cmake --build "$build-tests" --target soft_extended_no_int128_tests \
     number_text_no_int128_tests
-  "$emulator_path" "$build-tests/tests/soft_extended_no_int128_tests"
-  QUADRATIC_TEST_EMULATED=1 "$emulator_path" "$build-tests/tests/number_text_no_int128_tests"
+  $launcher "$build-tests/tests/soft_extended_no_int128_tests"
+  "${emulated[@]}" $launcher "$build-tests/tests/number_text_no_int128_tests"
 fi
 
 # The library as a user installs it, linked statically into the consumer
@@ -89,22 +104,23 @@ PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name quadratic.pc)")
   $(pkg-config --cflags --libs --static quadratic)
 for consumer in consumer_c consumer_cpp; do
   [ -f "$prefix/$consumer.exe" ] && consumer=$consumer.exe
-  $emulator_path "$prefix/$consumer"
+  $runner "$prefix/$consumer"
 done
 rm -rf "$prefix"
 
-# The library's tests on the target, with fewer generated equations of
-# every kind: on arm64 all of them, flush to zero in FPCR among the
-# environments. On i386 the edge cases and the arrays (its float lanes
-# computed in the x87 registers) alone: Debian 12's qemu-i386 loses
-# the x87 unit's precision for good after an fnstenv (glibc's own
-# fegetenv and fesetenv included), and never starts a second thread or
-# a child process; .ci/run tests the library's x87 side on the hardware.
+# The library's tests on the target: on arm64 all of them, flush to zero
+# in FPCR among the environments. Under qemu-i386 the edge cases and the
+# arrays (its float lanes computed in the x87 registers) alone: Debian
+# 12's qemu-i386 loses the x87 unit's precision for good after an fnstenv
+# (glibc's own fegetenv and fesetenv included), and never starts a second
+# thread or a child process; .ci/run tests the library's x87 side on the
+# hardware.
 if [ "$arch" = i386 ] || [ "$arch" = arm64 ]; then
   cmake --build "$build-tests" --target library_tests quadratic
   only=()
-  [ "$arch" = i386 ] && only=(--gtest_filter='LibraryIn/*.EdgeCases:Library.CppFace:Library.Arrays*')
-  QUADRATIC_TEST_EMULATED=1 QUADRATIC_TEST_LAUNCHER="$launcher" \
+  [ "$arch" = i386 ] && [ -n "$runner" ] &&
+    only=(--gtest_filter='LibraryIn/*.EdgeCases:Library.CppFace:Library.Arrays*')
+  "${emulated[@]}" QUADRATIC_TEST_LAUNCHER="$launcher" \
     $launcher "$build-tests/tests/library_tests" "${only[@]}"
 fi
 
@@ -112,8 +128,12 @@ fi
 # of these runs can share it side by side.
 [ -f build/CMakeCache.txt ] || cmake -S . -B build
 cmake --build build --target quadratic quadratic_tests worked_solution_tests picture_tests
-QUADRATIC_TEST_PROGRAM="$PWD/$program" QUADRATIC_TEST_LAUNCHER="$emulator_path" \
-  ctest --test-dir build -L program --output-on-failure -j2
+if [ -n "$runner" ]; then
+  QUADRATIC_TEST_PROGRAM="$PWD/$program" QUADRATIC_TEST_LAUNCHER="$runner" \
+    ctest --test-dir build -L program --output-on-failure -j2
+else
+  QUADRATIC_TEST_PROGRAM="$PWD/$program" ctest --test-dir build -L program --output-on-failure -j2
+fi
 
 # The console pictures of 150 generated equations over the whole range of
 # each arithmetic, the same bytes here as natively (on Windows but for
@@ -127,7 +147,7 @@ for options in "" "--double" "--double --accurate --complex" "--exact"; do
   # shellcheck disable=SC2086
   build/quadratic --batch --plot $options <"$pictures/equations" >"$pictures/native" 2>/dev/null || true
   # shellcheck disable=SC2086
-  $emulator_path "$program" --batch --plot $options <"$pictures/equations" 2>/dev/null |
+  $runner "$program" --batch --plot $options <"$pictures/equations" 2>/dev/null |
     tr -d '\r' >"$pictures/target" || true
   if ! cmp "$pictures/native" "$pictures/target"; then
     echo "--batch --plot $options: the pictures differ from the native ones"
