@@ -1,0 +1,135 @@
+// page_solver: what the pupils' page shows for its three coefficients as
+// typed and its complex box, solved by the console's own runs in the
+// exact arithmetic: the answer line of --exact, the worked solution of
+// --steps and the picture of --exact --svg -, each as the run writes it,
+// or a coefficient's error in Polish with its letters. A decimal comma is
+// read as a point. The runs write into a file in the module's memory,
+// read back whole; every call starts afresh, and its text lasts until
+// the next call.
+#include "console/app/runs.h"
+
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string result;
+
+// The run's output goes to a file of its own, emptied first.
+int start_output() {
+  const int fd = open("/page_output", O_RDWR | O_CREAT | O_TRUNC, 0600);
+  output::start(fd, fd);
+  return fd;
+}
+
+const char *finish_output(int fd) {
+  output::flush();
+  result.clear();
+  lseek(fd, 0, SEEK_SET);
+  char piece[4096];
+  for (ssize_t got; (got = read(fd, piece, sizeof piece)) > 0;)
+    result.append(piece, static_cast<std::size_t>(got));
+  close(fd);
+  return result.c_str();
+}
+
+// A pupil's decimal comma is a point to the reader.
+std::string with_point(const char *typed) {
+  std::string text = typed;
+  for (char &byte : text)
+    if (byte == ',')
+      byte = '.';
+  return text;
+}
+
+reading coefficient_of(const char *typed, exact::rational &coefficient) {
+  return number_from_text(with_point(typed).c_str(), coefficient);
+}
+
+// The coefficients into the run's a, b and c; false if one is not a
+// number.
+bool read_coefficients(const char *a_text, const char *b_text,
+                       const char *c_text) {
+  using number = exact::rational;
+  return coefficient_of(a_text, a<number>) == reading::number &&
+         coefficient_of(b_text, b<number>) == reading::number &&
+         coefficient_of(c_text, c<number>) == reading::number;
+}
+
+command_line exact_options(bool complex) {
+  command_line options;
+  options.exact = true;
+  options.complex = complex;
+  return options;
+}
+
+} // namespace
+
+extern "C" {
+
+// The error of coefficient `name` typed as `typed`, or "" for a number.
+const char *page_error(const char *typed, char name) {
+  exact::rational coefficient;
+  const char name_text[] = {name, '\0'};
+  switch (coefficient_of(typed, coefficient)) {
+  case reading::number:
+    return "";
+  case reading::end_of_input:
+    result = std::string("Błąd: brak współczynnika ") + name_text;
+    break;
+  case reading::out_of_range:
+    result = std::string("Błąd: współczynnik ") + name_text + " poza zakresem";
+    break;
+  default:
+    result =
+        std::string("Błąd: współczynnik ") + name_text + " nie jest liczbą";
+    break;
+  }
+  return result.c_str();
+}
+
+// The line of --exact (with --complex where asked), or "" if a
+// coefficient is not a number.
+const char *page_answer(const char *a_text, const char *b_text,
+                        const char *c_text, int complex) {
+  if (!read_coefficients(a_text, b_text, c_text))
+    return "";
+  const int fd = start_output();
+  roots found;
+  write_answer_line<exact::rational>(exact_options(complex != 0), found);
+  return finish_output(fd);
+}
+
+// The lines of --steps: where a is 0, the refusal, then the linear
+// equation's solution.
+const char *page_solution(const char *a_text, const char *b_text,
+                          const char *c_text, int complex) {
+  if (!read_coefficients(a_text, b_text, c_text))
+    return "";
+  command_line options = exact_options(complex != 0);
+  options.steps = true;
+  const int fd = start_output();
+  roots found;
+  write_answer_line<exact::rational>(options, found);
+  return finish_output(fd);
+}
+
+// The document of --exact --svg -, or "" where a is 0 and there is no
+// parabola.
+const char *page_picture(const char *a_text, const char *b_text,
+                         const char *c_text, int complex) {
+  if (!read_coefficients(a_text, b_text, c_text) ||
+      a<exact::rational>.is_zero())
+    return "";
+  command_line options = exact_options(complex != 0);
+  options.svg_file = "-";
+  options.picture_alone = true;
+  const int fd = start_output();
+  roots found;
+  write_answer_line<exact::rational>(options, found);
+  draw_pictures<exact::rational>(found, options);
+  return finish_output(fd);
+}
+
+} // extern "C"
