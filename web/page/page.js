@@ -1,0 +1,124 @@
+// page.js: the page solving as the pupil types. The coefficients go to
+// the solver's entry (src/page/page_solver.cpp) as typed; once all three
+// are numbers, the page shows the worked solution, the answer line and
+// the picture. A coefficient that is not a number gets its message by
+// its field, and what was solved before stays. The address holds the
+// coefficients, so that a solved equation can be opened again.
+"use strict";
+
+(function () {
+  const names = ["a", "b", "c"];
+  const fields = names.map((name) => document.getElementById(name));
+  const alerts = names.map((name) => document.getElementById(name + "-error"));
+  const complexBox = document.getElementById("complex");
+  const solution = document.getElementById("solution");
+  const answer = document.getElementById("answer");
+  const picture = document.getElementById("picture");
+
+  // The console's sentences, as the page writes them in Polish letters.
+  const polishLines = new Map([
+    ["brak rozwiazan", "brak rozwiązań"],
+    ["a jest rowne 0. to nie jest rownanie kwadratowe.",
+     "a jest równe 0. To nie jest równanie kwadratowe."],
+  ]);
+  const inPolish = (line) => polishLines.get(line) ?? line;
+
+  function linesOf(text) {
+    const lines = text.split("\n");
+    if (lines[lines.length - 1] === "")
+      lines.pop();
+    return lines;
+  }
+
+  function showSolution(text) {
+    solution.replaceChildren(...linesOf(text).map((line) => {
+      const element = document.createElement("div");
+      element.className = "line";
+      element.dataset.ascii = line;
+      element.textContent = inPolish(line);
+      return element;
+    }));
+  }
+
+  function showPicture(text) {
+    if (text === "") {
+      picture.replaceChildren();
+      return;
+    }
+    const parsed = new DOMParser().parseFromString(text, "image/svg+xml");
+    picture.replaceChildren(document.importNode(parsed.documentElement, true));
+  }
+
+  // The address of what is typed: ?a=1&b=-5&c=6, and &complex=1. Set
+  // once typing pauses, as browsers ignore a change of address at every
+  // key of a fast typist.
+  let addressTimer = 0;
+  function updateAddress(typed) {
+    clearTimeout(addressTimer);
+    addressTimer = setTimeout(() => setAddress(typed), 200);
+  }
+
+  function setAddress(typed) {
+    const query = new URLSearchParams();
+    names.forEach((name, i) => {
+      if (typed[i] !== "")
+        query.set(name, typed[i]);
+    });
+    if (complexBox.checked)
+      query.set("complex", "1");
+    const search = query.toString();
+    history.replaceState(null, "", search === "" ? location.pathname
+                                                 : "?" + search);
+  }
+
+  function fillFromAddress() {
+    const query = new URLSearchParams(location.search);
+    names.forEach((name, i) => {
+      fields[i].value = query.get(name) ?? "";
+    });
+    complexBox.checked = query.get("complex") === "1";
+  }
+
+  function start(solver) {
+    const errorOf = solver.cwrap("page_error", "string", ["string", "number"]);
+    const solverPart = (name) =>
+      solver.cwrap(name, "string", ["string", "string", "string", "number"]);
+    const answerOf = solverPart("page_answer");
+    const solutionOf = solverPart("page_solution");
+    const pictureOf = solverPart("page_picture");
+
+    function solve() {
+      const typed = fields.map((field) => field.value.trim());
+      updateAddress(typed);
+      // An empty field waits for its number without a message.
+      let ready = true;
+      typed.forEach((text, i) => {
+        const message = text === "" ? "" : errorOf(text, names[i].charCodeAt(0));
+        alerts[i].textContent = message;
+        fields[i].setAttribute("aria-invalid", message === "" ? "false" : "true");
+        ready = ready && text !== "" && message === "";
+      });
+      if (!ready)
+        return;
+      const complex = complexBox.checked ? 1 : 0;
+      const line = linesOf(answerOf(typed[0], typed[1], typed[2], complex))[0];
+      showSolution(solutionOf(typed[0], typed[1], typed[2], complex));
+      showPicture(pictureOf(typed[0], typed[1], typed[2], complex));
+      answer.textContent = inPolish(line);
+      answer.dataset.exact = line;
+      answer.dataset.for = typed.join(" ");
+    }
+
+    fields.forEach((field) => field.addEventListener("input", solve));
+    complexBox.addEventListener("change", solve);
+    // Enter solves nothing more: the page solves as the pupil types.
+    document.getElementById("coefficients")
+        .addEventListener("submit", (event) => event.preventDefault());
+    fillFromAddress();
+    document.getElementById("loading").remove();
+    document.body.dataset.ready = "true";
+    solve();
+  }
+
+  createSolver().then(start);
+})();
