@@ -778,7 +778,23 @@ TEST(StepsOfGeneratedEquations, HoldAtTheLimits) {
   }
 }
 
-// a = 0, of every form: b and c of each kind, b = 1, c = 0, b = 0.
+// A coefficient of up to two digits times a power of ten far below 1 or
+// far above it, "-47e-13".
+Typed scaled_coefficient(std::mt19937_64 &random) {
+  const long digits = 1 + static_cast<long>(random() % 99);
+  const int exponent = static_cast<int>(random() % 51) - 25;
+  const bool negative = random() % 2 == 0;
+  mpq_class value = exponent < 0
+                        ? mpq_class(mpz_class(digits), pow_of_ten(-exponent))
+                        : mpq_class(mpz_class(digits) * pow_of_ten(exponent));
+  value.canonicalize();
+  return {(negative ? "-" : "") + std::to_string(digits) + "e" +
+              std::to_string(exponent),
+          negative ? -value : value};
+}
+
+// a = 0, of every form: b and c of each kind, b = 1, c = 0, b = 0, and
+// both far below 1 or far above it.
 TEST(StepsOfGeneratedEquations, LinearOnesHold) {
   std::mt19937_64 random{20261231};
   std::vector<Equation> equations;
@@ -790,6 +806,8 @@ TEST(StepsOfGeneratedEquations, LinearOnesHold) {
       e.c = {"0", 0};
     if (i % 5 == 3)
       e.b = {"0", 0};
+    if (i % 5 == 4)
+      e = {{"0", 0}, scaled_coefficient(random), scaled_coefficient(random)};
     equations.push_back(e);
   }
   const Outcome solutions = run_quadratic(

@@ -13,9 +13,10 @@
 // decimal under a root, no fraction without a short decimal beside a
 // decimal, no real part of 0 before an imaginary one. Where a is 0, the
 // linear equation's solution after the refusal: each operation applied to
-// the line above giving the next, the root one of bx + c = 0. For the test
-// of --steps and its fuzz target: the first thing that does not hold is
-// kept in `failure`.
+// the line above giving the next, the root one of bx + c = 0, its numbers
+// as the quadratic solution's, b and c in place as typed where short. For
+// the test of --steps and its fuzz target: the first thing that does not
+// hold is kept in `failure`.
 #pragma once
 
 #include <gmpxx.h>
