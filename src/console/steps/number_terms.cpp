@@ -128,12 +128,12 @@ brackets brackets_of(const term_writer &w, const rational &x, bool typed) {
   }
 }
 
-void open(const term_writer &w, brackets b) {
+void open_brackets(const term_writer &w, brackets b) {
   if (b != brackets::none)
     w.mark(b == brackets::group ? kind::open_group : kind::open_bracket);
 }
 
-void close(const term_writer &w, brackets b) {
+void close_brackets(const term_writer &w, brackets b) {
   if (b != brackets::none)
     w.mark(b == brackets::group ? kind::close_group : kind::close_bracket);
 }
@@ -143,9 +143,9 @@ void write_factor_value(const term_writer &w, const rational &x, bool raised,
   brackets b = x.numerator.negative ? brackets::real : brackets_of(w, x, typed);
   if (raised && b == brackets::group)
     b = brackets::real;
-  open(w, b);
+  open_brackets(w, b);
   w.value(x, typed);
-  close(w, b);
+  close_brackets(w, b);
 }
 
 void write_term(const term_writer &w, const rational &x, unknown u, bool first,
@@ -158,9 +158,9 @@ void write_term(const term_writer &w, const rational &x, unknown u, bool first,
   const bool constant = u == unknown::none;
   if (constant || !magnitude(x.numerator).is_one() || !x.denominator.is_one()) {
     const brackets b = constant ? brackets::none : brackets_of(w, x, !computed);
-    open(w, b);
+    open_brackets(w, b);
     w.value(magnitude(x.numerator), x.denominator, !computed);
-    close(w, b);
+    close_brackets(w, b);
   }
   if (u != unknown::none)
     w.name("x");

@@ -82,8 +82,8 @@ struct term_writer {
 enum class brackets { none, group, real };
 brackets brackets_of(const term_writer &w, const exact::rational &x,
                      bool typed = false);
-void open(const term_writer &w, brackets b);
-void close(const term_writer &w, brackets b);
+void open_brackets(const term_writer &w, brackets b);
+void close_brackets(const term_writer &w, brackets b);
 
 // A value as a factor of a product or under a power: a negative one, or
 // one with a power of ten, in brackets; p/q in brackets that only a line of

@@ -618,9 +618,9 @@ void write_quotient(const writer &w, const rational &n, const rational &d) {
   const brackets b = brackets_of(w, n, true) == brackets::group
                          ? brackets::group
                          : brackets::none;
-  open(w, b);
+  open_brackets(w, b);
   w.value(n, true);
-  close(w, b);
+  close_brackets(w, b);
   w.mark(kind::fraction_bar);
   const bool grouped =
       d.numerator.negative || brackets_of(w, d, true) != brackets::none;
@@ -831,9 +831,9 @@ void write_leading(const writer &w, const rational &a) {
     return;
   }
   const brackets b = brackets_of(w, a, true);
-  open(w, b);
+  open_brackets(w, b);
   w.value(a, true);
-  close(w, b);
+  close_brackets(w, b);
 }
 
 // "N/(k*a)" of the values, as a fraction: N in brackets where it is p/q,
@@ -846,9 +846,9 @@ void write_values_over(const writer &w, const rational &numerator,
                    : brackets::none;
   if (negated && numerator.numerator.negative)
     b = brackets::real;
-  open(w, b);
+  open_brackets(w, b);
   w.value(numerator, true);
-  close(w, b);
+  close_brackets(w, b);
   w.mark(kind::fraction_bar);
   w.mark(kind::open_group);
   w.number(k);
