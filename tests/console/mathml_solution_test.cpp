@@ -353,7 +353,7 @@ void expect_typeset(const document &d, std::set<std::string> &phrases,
     EXPECT_EQ(count_of(shown, "msub"), subscripted.size());
 
     std::vector<std::string> subscripts, texts;
-    std::string shown_digits;
+    std::string shown_digits, tokens;
     std::size_t brackets = 0, closing_brackets = 0;
     for_each(shown, [&](const element &e) {
       EXPECT_EQ(mathml_core_elements.count(e.name), 1u) << e.name;
@@ -366,17 +366,23 @@ void expect_typeset(const document &d, std::set<std::string> &phrases,
            {"sqrt(", "^", "*", " v ", "~", "delta"})
         EXPECT_EQ(e.text.find(ascii_notation), std::string::npos)
             << "'" << ascii_notation << "' in <" << e.name << ">";
+      EXPECT_FALSE(e.name == "mo" && e.text == "v") << "the alternative as v";
       if (e.name == "mn" || e.name == "mo" || e.name == "mi") {
         EXPECT_EQ(e.text.find('-'), std::string::npos)
             << "a hyphen for a minus";
         EXPECT_EQ(e.text.find(' '), std::string::npos);
       }
+      if (token)
+        tokens += e.text;
       if (e.name == "mn")
         shown_digits += e.text;
       if (e.name == "mtext")
         texts.push_back(e.text);
       if (e.name == "mfrac" || e.name == "msup" || e.name == "msub") {
         EXPECT_EQ(e.children.size(), 2u) << "<" << e.name << ">'s children";
+        for (const element &c : e.children)
+          EXPECT_FALSE(c.children.empty() && c.text.empty())
+              << "an empty part of <" << e.name << ">";
       }
       if (e.name == "msub" && e.children.size() == 2) {
         EXPECT_TRUE(e.children[0].name == "mi" && e.children[0].text == "x");
@@ -387,6 +393,10 @@ void expect_typeset(const document &d, std::set<std::string> &phrases,
       closing_brackets += is_mo(e, ")") ? 1 : 0;
     });
     EXPECT_EQ(subscripts, subscripted);
+    // Nor split into tokens.
+    for (const char *ascii_notation : {"sqrt", "^", "*", "delta"})
+      EXPECT_EQ(tokens.find(ascii_notation), std::string::npos)
+          << "'" << ascii_notation << "' in the tokens " << tokens;
     // The brackets a line needs, and no group: in every line the builders
     // write, a group holds a fraction's part, an exponent or a fraction
     // alone, whose structure shows it.
@@ -582,9 +592,10 @@ TEST(MathmlSolution, WritesTheseLinesSo) {
            "<mo>\u2212</mo><mn>4</mn><mi>a</mi><mi>c</mi><mo>=</mo>"
            "<msup><mn>1</mn><mrow><mn>2</mn></mrow></msup><mo>\u2212</mo>"
            "<mn>4</mn><mo>\u22c5</mo><mn>2</mn><mo>\u22c5</mo><mrow>"
-           "<mo>(</mo><mrow>" +
+           "<mo stretchy=\"false\">(</mo><mrow>" +
            minus +
-           "<mn>2</mn></mrow><mo>)</mo></mrow><mo>=</mo><mn>1</mn>"
+           "<mn>2</mn></mrow><mo "
+           "stretchy=\"false\">)</mo></mrow><mo>=</mo><mn>1</mn>"
            "<mo>+</mo><mn>16</mn><mo>=</mo><mn>17</mn>" +
            annotation + "delta = b^2 - 4ac = 1^2 - 4*2*(-2) = 1 + 16 = 17"},
       {whole(2), whole(1), whole(-2), 4,
@@ -648,18 +659,19 @@ TEST(MathmlSolution, WritesTheseLinesSo) {
 }
 
 // Text that XML would take for markup is escaped in the annotation and
-// in the shown words alike; a phrase without Polish is shown as it is.
+// in the shown words alike; a phrase without Polish is shown as it is,
+// the spaces at its ends kept.
 TEST(MathmlSolution, EscapesItsTexts) {
   const auto d = std::make_unique<document>();
-  d->add(term_kind::words, "a < b & c > d ");
+  d->add(term_kind::words, " a < b & c > d ");
   d->add(term_kind::operation, " < ");
   d->add(term_kind::number, "0");
   d->end_line();
   EXPECT_EQ(mathml_of(*d),
             "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" "
-            "display=\"block\"><semantics><mrow><mtext>a &lt; b &amp; c "
+            "display=\"block\"><semantics><mrow><mtext>\u00a0a &lt; b &amp; c "
             "&gt; d\u00a0</mtext><mo>&lt;</mo><mn>0</mn></mrow><annotation "
-            "encoding=\"text/plain\">a &lt; b &amp; c &gt; d  &lt; "
+            "encoding=\"text/plain\"> a &lt; b &amp; c &gt; d  &lt; "
             "0</annotation></semantics></math>\n");
 }
 

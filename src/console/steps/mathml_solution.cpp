@@ -211,9 +211,9 @@ void writer::factors(const char *from, const char *to) const {
       from = end;
     } else if (*from == '(') {
       const char *const end = closing(from, to);
-      put("<mrow><mo>(</mo>");
+      put("<mrow><mo stretchy=\"false\">(</mo>");
       sum(from + 1, end - 1);
-      put("<mo>)</mo></mrow>");
+      put("<mo stretchy=\"false\">)</mo></mrow>");
       from = end;
     } else { // beyond the writer's grammar: as it is
       element("mtext", from, from + 1);
@@ -268,10 +268,18 @@ void writer::part(std::uint32_t from, std::uint32_t to) const {
     sequence(from, to);
 }
 
+// Brackets grow around a fraction; around a line's height they keep the
+// text's size, which a stretched one outgrows in some fonts.
 void writer::bracketed(std::uint32_t from, std::uint32_t to) const {
-  put("<mrow><mo>(</mo>");
+  bool tall = false;
+  for (std::uint32_t t = from; t < to; ++t)
+    tall = tall || d.terms[t].kind == kind::fraction_begin ||
+           (d.terms[t].kind == kind::exact_value &&
+            std::memchr(begin_of(t), '/',
+                        static_cast<std::size_t>(end_of(t) - begin_of(t))));
+  put(tall ? "<mrow><mo>(</mo>" : "<mrow><mo stretchy=\"false\">(</mo>");
   sequence(from + 1, inner_end(d, from, to));
-  put("<mo>)</mo></mrow>");
+  put(tall ? "<mo>)</mo></mrow>" : "<mo stretchy=\"false\">)</mo></mrow>");
 }
 
 void writer::fraction(std::uint32_t from, std::uint32_t to) const {
