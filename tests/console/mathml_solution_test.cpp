@@ -675,6 +675,38 @@ TEST(MathmlSolution, EscapesItsTexts) {
             "0</annotation></semantics></math>\n");
 }
 
+// A line cut within its structure, as a document past its room is, or
+// with a term out of place, is still well-formed XML, its terms' text
+// kept.
+TEST(MathmlSolution, WritesACutLineWellFormed) {
+  const auto d = std::make_unique<document>();
+  const std::vector<std::vector<term_kind>> lines = {
+      {term_kind::fraction_begin, term_kind::number, term_kind::fraction_bar,
+       term_kind::root_begin, term_kind::number},
+      {term_kind::fraction_begin, term_kind::number},
+      {term_kind::open_bracket, term_kind::number, term_kind::power_begin,
+       term_kind::open_group, term_kind::number},
+      {term_kind::power_begin, term_kind::number, term_kind::power_end},
+      {term_kind::number, term_kind::close_bracket, term_kind::fraction_bar,
+       term_kind::number}};
+  for (const auto &line : lines) {
+    d->clear();
+    for (const term_kind k : line)
+      if (k == term_kind::number)
+        d->add(k, "7");
+      else
+        d->add(k);
+    d->end_line();
+    const std::string mathml = mathml_of(*d);
+    const std::vector<element> read = read_lines(mathml);
+    ASSERT_EQ(read.size(), 1u) << mathml;
+    std::size_t sevens = 0;
+    for_each(read[0].children[0].children[0],
+             [&](const element &e) { sevens += occurrences(e.text, "7"); });
+    EXPECT_EQ(sevens, occurrences(ascii_lines(*d)[0], "7")) << mathml;
+  }
+}
+
 // A buffer too small for the document is filled and cut, never overrun.
 TEST(MathmlSolution, CutsWhatDoesNotFit) {
   const auto d = std::make_unique<document>();

@@ -17,8 +17,9 @@ using kind = term_kind;
 
 const char *const minus_sign = "\u2212";
 
-// The ASCII operations and their MathML; a raised or lowered one stands
-// out by its spacing, as a school writes "| :2" and "x = 1  v  x = 2".
+// The ASCII operations and their MathML; the alternative, the separators
+// and the operation on both sides set apart by their spacing, as a school
+// writes "x = 1  v  x = 2" and "| :2".
 struct operation_markup {
   const char *ascii, *mathml;
 };
@@ -415,13 +416,10 @@ void writer::element_at(std::uint32_t t, std::uint32_t after) const {
     part(t + 1, inner_end(d, t, after));
     put("</msqrt>");
     return;
-  case kind::power_begin: // with nothing before it to raise
-    put("<msup><mrow></mrow><mrow>");
-    part(t + 1, inner_end(d, t, after));
-    put("</mrow></msup>");
-    return;
-  default: // a closing term or a bar out of place, in its ASCII spelling
+  default: // out of place (a closing term, a bar, a power with nothing to
+           // raise): in its ASCII spelling, and what it holds
     element("mo", begin_of(t), end_of(t));
+    sequence(t + 1, after);
     return;
   }
 }
