@@ -65,7 +65,7 @@ fi
 # without its faults, with every generated case; elsewhere, under qemu
 # with fewer of them (QUADRATIC_TEST_EMULATED).
 runner=$emulator_path
-emulated=(env QUADRATIC_TEST_EMULATED=1)
+emulated=(QUADRATIC_TEST_EMULATED=1)
 if [ "$arch" = i386 ] && "$program" --version >/dev/null 2>&1; then
   runner=
   emulated=()
@@ -85,7 +85,7 @@ if [ "$arch" = i386 ]; then
   cmake --build "$build-tests" --target soft_extended_no_int128_tests \
     number_text_no_int128_tests
   $launcher "$build-tests/tests/soft_extended_no_int128_tests"
-  "${emulated[@]}" $launcher "$build-tests/tests/number_text_no_int128_tests"
+  env "${emulated[@]}" $launcher "$build-tests/tests/number_text_no_int128_tests"
 fi
 
 # The library as a user installs it, linked statically into the consumer
@@ -114,13 +114,18 @@ rm -rf "$prefix"
 # 12's qemu-i386 loses the x87 unit's precision for good after an fnstenv
 # (glibc's own fegetenv and fesetenv included), and never starts a second
 # thread or a child process; .ci/run tests the library's x87 side on the
-# hardware.
+# hardware. Natively all but the environments' test: the x87 unit raises
+# the invalid exception as it loads a signalling NaN, so that with every
+# exception trapped the test's own copies of its coefficients trap.
 if [ "$arch" = i386 ] || [ "$arch" = arm64 ]; then
   cmake --build "$build-tests" --target library_tests quadratic
   only=()
-  [ "$arch" = i386 ] && [ -n "$runner" ] &&
-    only=(--gtest_filter='LibraryIn/*.EdgeCases:Library.CppFace:Library.Arrays*')
-  "${emulated[@]}" QUADRATIC_TEST_LAUNCHER="$launcher" \
+  if [ "$arch" = i386 ]; then
+    only=(--gtest_filter=-Library.EveryEnvironmentGivesTheSameRoots)
+    [ -n "$runner" ] &&
+      only=(--gtest_filter='LibraryIn/*.EdgeCases:Library.CppFace:Library.Arrays*')
+  fi
+  env "${emulated[@]}" QUADRATIC_TEST_LAUNCHER="$launcher" \
     $launcher "$build-tests/tests/library_tests" "${only[@]}"
 fi
 

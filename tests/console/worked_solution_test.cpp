@@ -100,9 +100,9 @@ const std::vector<Transcript> transcripts = {
      opening + not_quadratic +
          "\nb=c=Rownanie: 2x + 1 = 0\n"
          "2x = -1 | :2\n"
-         "x = -1/2\n"
+         "x = -0.5\n"
          "\n"
-         "Odpowiedz: x = -1/2\n"},
+         "Odpowiedz: x = -0.5\n"},
     {"dialogue_linear_without_b_error",
      {"--steps"},
      "0\n",
@@ -488,22 +488,22 @@ void PrintTo(const Linear &l, std::ostream *os) { *os << l.name; }
 
 const std::vector<Linear> linear_equations = {
     {"integers", "2", "1", fraction(2), fraction(1),
-     "Rownanie: 2x + 1 = 0\n2x = -1 | :2\nx = -1/2\n\nOdpowiedz: x = -1/2\n"},
+     "Rownanie: 2x + 1 = 0\n2x = -1 | :2\nx = -0.5\n\nOdpowiedz: x = -0.5\n"},
     {"integer_root", "4", "-8", fraction(4), fraction(-8),
      "Rownanie: 4x - 8 = 0\n4x = 8 | :4\nx = 2\n\nOdpowiedz: x = 2\n"},
     {"a_third", "3", "1", fraction(3), fraction(1),
      "Rownanie: 3x + 1 = 0\n3x = -1 | :3\nx = -1/3\n\nOdpowiedz: x = -1/3\n"},
     {"negative_divisor", "-2", "1", fraction(-2), fraction(1),
-     "Rownanie: -2x + 1 = 0\n-2x = -1 | :(-2)\nx = 1/2\n\n"
-     "Odpowiedz: x = 1/2\n"},
+     "Rownanie: -2x + 1 = 0\n-2x = -1 | :(-2)\nx = 0.5\n\n"
+     "Odpowiedz: x = 0.5\n"},
     {"minus_x", "-1", "3", fraction(-1), fraction(3),
      "Rownanie: -x + 3 = 0\n-x = -3 | *(-1)\nx = 3\n\nOdpowiedz: x = 3\n"},
     {"fractions", "2/3", "1/2", fraction(2, 3), fraction(1, 2),
-     "Rownanie: (2/3)x + 1/2 = 0\n(2/3)x = -1/2 | :(2/3)\nx = -3/4\n\n"
-     "Odpowiedz: x = -3/4\n"},
+     "Rownanie: (2/3)x + 1/2 = 0\n(2/3)x = -1/2 | :(2/3)\nx = -0.75\n\n"
+     "Odpowiedz: x = -0.75\n"},
     {"fractions_in_lowest_terms", "4/6", "2/4", fraction(2, 3), fraction(1, 2),
-     "Rownanie: (2/3)x + 1/2 = 0\n(2/3)x = -1/2 | :(2/3)\nx = -3/4\n\n"
-     "Odpowiedz: x = -3/4\n"},
+     "Rownanie: (2/3)x + 1/2 = 0\n(2/3)x = -1/2 | :(2/3)\nx = -0.75\n\n"
+     "Odpowiedz: x = -0.75\n"},
     {"by_the_inverse", "-1/3", "2", fraction(-1, 3), fraction(2),
      "Rownanie: -(1/3)x + 2 = 0\n-(1/3)x = -2 | *(-3)\nx = 6\n\n"
      "Odpowiedz: x = 6\n"},
@@ -521,16 +521,47 @@ const std::vector<Linear> linear_equations = {
     {"small_decimal_root", "-4", "0.001", fraction(-4), fraction(1, 1000),
      "Rownanie: -4x + 0.001 = 0\n-4x = -0.001 | :(-4)\nx = 0.00025\n\n"
      "Odpowiedz: x = 0.00025\n"},
-    // %g would write 1e-05: a fraction instead.
-    {"no_exponent", "1", "-0.00001", fraction(1), fraction(-1, 100000),
-     "Rownanie: x - 1/100000 = 0\nx = 1/100000\n\n"
-     "Odpowiedz: x = 1/100000\n"},
+    // A coefficient in place as typed, where %g would write 1e-05; the
+    // root computed as a power of ten.
+    {"typed_in_place_root_as_a_power", "1", "-0.00001", fraction(1),
+     fraction(-1, 100000),
+     "Rownanie: x - 0.00001 = 0\nx = 10^(-5)\n\nOdpowiedz: x = 10^(-5)\n"},
+    {"typed_in_place_divisor", "3e-9", "1", fraction(3, 1000000000),
+     fraction(1),
+     "Rownanie: 0.000000003x + 1 = 0\n0.000000003x = -1 | :0.000000003\n"
+     "x = -1000000000/3\n\nOdpowiedz: x = -1000000000/3\n"},
+    // Too many places to be typed in place: powers of ten.
+    {"tiny", "3e-13", "1", fraction(3) / mpq_class(mpz_class("10000000000000")),
+     fraction(1),
+     "Rownanie: (3*10^(-13))x + 1 = 0\n(3*10^(-13))x = -1 | :(3*10^(-13))\n"
+     "x = -10000000000000/3\n\nOdpowiedz: x = -10000000000000/3\n"},
+    {"tiny_by_the_inverse", "1e-20", "-1e-30",
+     1 / mpq_class(mpz_class("100000000000000000000")),
+     -1 / mpq_class(mpz_class("1000000000000000000000000000000")),
+     "Rownanie: (10^(-20))x - 10^(-30) = 0\n"
+     "(10^(-20))x = 10^(-30) | *100000000000000000000\nx = 10^(-10)\n\n"
+     "Odpowiedz: x = 10^(-10)\n"},
+    {"huge", "2e20", "3", mpq_class(mpz_class("200000000000000000000")),
+     fraction(3),
+     "Rownanie: 200000000000000000000x + 3 = 0\n"
+     "200000000000000000000x = -3 | :200000000000000000000\n"
+     "x = -1.5*10^(-20)\n\nOdpowiedz: x = -1.5*10^(-20)\n"},
+    // Decimals in the lines of b and c, the root's a fraction of its own.
+    {"decimal_b_fraction_root", "0.3", "-0.00001", fraction(3, 10),
+     fraction(-1, 100000),
+     "Rownanie: 0.3x - 0.00001 = 0\n0.3x = 0.00001 | :0.3\nx = 1/30000\n\n"
+     "Odpowiedz: x = 1/30000\n"},
+    // A fraction without a short decimal puts the decimal beside it in
+    // fractions, in the line of both.
+    {"decimal_beside_a_fraction", "1.5", "1/3", fraction(3, 2), fraction(1, 3),
+     "Rownanie: (3/2)x + 1/3 = 0\n(3/2)x = -1/3 | :(3/2)\nx = -2/9\n\n"
+     "Odpowiedz: x = -2/9\n"},
     {"large", "100000000000000000000000", "1",
      mpq_class(mpz_class("100000000000000000000000")), fraction(1),
      "Rownanie: 100000000000000000000000x + 1 = 0\n"
      "100000000000000000000000x = -1 | :100000000000000000000000\n"
-     "x = -1/100000000000000000000000\n\n"
-     "Odpowiedz: x = -1/100000000000000000000000\n"},
+     "x = -10^(-23)\n\n"
+     "Odpowiedz: x = -10^(-23)\n"},
     {"b_is_one", "1", "3", fraction(1), fraction(3),
      "Rownanie: x + 3 = 0\nx = -3\n\nOdpowiedz: x = -3\n"},
     {"c_is_zero", "2", "0", fraction(2), fraction(0),
@@ -546,6 +577,10 @@ const std::vector<Linear> linear_equations = {
     {"contradiction", "0", "5", fraction(0), fraction(5),
      "Rownanie: 5 = 0\nZdanie falszywe, wiec rownanie jest sprzeczne.\n\n"
      "Odpowiedz: brak rozwiazan\n"},
+    {"contradiction_of_a_tiny_decimal", "0", "3e-13", fraction(0),
+     fraction(3) / mpq_class(mpz_class("10000000000000")),
+     "Rownanie: 3*10^(-13) = 0\nZdanie falszywe, wiec rownanie jest "
+     "sprzeczne.\n\nOdpowiedz: brak rozwiazan\n"},
     {"contradiction_of_a_fraction", "0", "-2/6", fraction(0), fraction(-1, 3),
      "Rownanie: -1/3 = 0\nZdanie falszywe, wiec rownanie jest sprzeczne.\n\n"
      "Odpowiedz: brak rozwiazan\n"},
@@ -743,7 +778,23 @@ TEST(StepsOfGeneratedEquations, HoldAtTheLimits) {
   }
 }
 
-// a = 0, of every form: b and c of each kind, b = 1, c = 0, b = 0.
+// A coefficient of up to two digits times a power of ten far below 1 or
+// far above it, "-47e-13".
+Typed scaled_coefficient(std::mt19937_64 &random) {
+  const long digits = 1 + static_cast<long>(random() % 99);
+  const int exponent = static_cast<int>(random() % 51) - 25;
+  const bool negative = random() % 2 == 0;
+  mpq_class value = exponent < 0
+                        ? mpq_class(mpz_class(digits), pow_of_ten(-exponent))
+                        : mpq_class(mpz_class(digits) * pow_of_ten(exponent));
+  value.canonicalize();
+  return {(negative ? "-" : "") + std::to_string(digits) + "e" +
+              std::to_string(exponent),
+          negative ? -value : value};
+}
+
+// a = 0, of every form: b and c of each kind, b = 1, c = 0, b = 0, and
+// both far below 1 or far above it.
 TEST(StepsOfGeneratedEquations, LinearOnesHold) {
   std::mt19937_64 random{20261231};
   std::vector<Equation> equations;
@@ -755,6 +806,8 @@ TEST(StepsOfGeneratedEquations, LinearOnesHold) {
       e.c = {"0", 0};
     if (i % 5 == 3)
       e.b = {"0", 0};
+    if (i % 5 == 4)
+      e = {{"0", 0}, scaled_coefficient(random), scaled_coefficient(random)};
     equations.push_back(e);
   }
   const Outcome solutions = run_quadratic(

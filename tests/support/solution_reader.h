@@ -13,15 +13,17 @@
 // decimal under a root, no fraction without a short decimal beside a
 // decimal, no real part of 0 before an imaginary one. Where a is 0, the
 // linear equation's solution after the refusal: each operation applied to
-// the line above giving the next, the root one of bx + c = 0. For the test
-// of --steps and its fuzz target: the first thing that does not hold is
-// kept in `failure`.
+// the line above giving the next, the root one of bx + c = 0, its numbers
+// as the quadratic solution's, b and c in place as typed where short. For
+// the test of --steps and its fuzz target: the first thing that does not
+// hold is kept in `failure`.
 #pragma once
 
 #include <gmpxx.h>
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -961,21 +963,15 @@ inline void check_solution(const std::vector<std::string> &lines,
   expect(vertex_point, "no vertex as a point");
 }
 
-// Every p/q written in lowest terms, over more than 1, and no number with
-// an exponent.
-inline void expect_plain_numbers(const std::string &line) {
-  for (std::size_t at = 0; at < line.size(); ++at) {
-    const bool digit_before =
-        at > 0 && std::isdigit(static_cast<unsigned char>(line[at - 1]));
-    if (line[at] == 'e' && digit_before)
-      expect(false, "a number with an exponent: " + line);
-    if (line[at] != '/' || !digit_before)
+// Every p/q written in lowest terms, over more than 1.
+inline void expect_fractions_in_lowest_terms(const std::string &line) {
+  for (std::size_t at = 1; at < line.size(); ++at) {
+    if (line[at] != '/' || !is_digit(line[at - 1]))
       continue;
     std::size_t from = at, to = at + 1;
-    while (from > 0 && std::isdigit(static_cast<unsigned char>(line[from - 1])))
+    while (from > 0 && is_digit(line[from - 1]))
       --from;
-    while (to < line.size() &&
-           std::isdigit(static_cast<unsigned char>(line[to])))
+    while (to < line.size() && is_digit(line[to]))
       ++to;
     if (to == at + 1 || (from > 0 && line[from - 1] == '.'))
       continue; // not an integer over an integer
@@ -985,12 +981,88 @@ inline void expect_plain_numbers(const std::string &line) {
   }
 }
 
+// The decimal of |q| in place, all its places written: "0.00001", "2.5";
+// q has a short decimal.
+inline std::string decimal_in_place(const mpq_class &q) {
+  int places = 0;
+  mpq_class scaled = abs(q);
+  for (; scaled.get_den() != 1; ++places)
+    scaled *= 10;
+  std::string digits = scaled.get_num().get_str();
+  if (digits.size() <= static_cast<std::size_t>(places))
+    digits.insert(0, places + 1 - digits.size(), '0');
+  if (places > 0)
+    digits.insert(digits.size() - places, ".");
+  return digits;
+}
+
+// Whether `text` stands in `line` as a number of its own, no digit or
+// point on either side.
+inline bool has_number(const std::string &line, const std::string &text) {
+  for (std::size_t at = line.find(text); at != std::string::npos;
+       at = line.find(text, at + 1)) {
+    const std::size_t end = at + text.size();
+    if ((at == 0 || (!is_digit(line[at - 1]) && line[at - 1] != '.')) &&
+        (end == line.size() || (!is_digit(line[end]) && line[end] != '.')))
+      return true;
+  }
+  return false;
+}
+
+// The coefficients `typed` as typed in a piece of a line of the linear
+// solution that writes them, where the line has decimals (neither b nor c
+// without a short one): in place where the decimal has at most 12 places
+// or is at least 10^-4, otherwise as a power of ten.
+inline void expect_typed_in_place(const std::string &piece,
+                                  std::initializer_list<mpq_class> typed_values,
+                                  const mpq_class &tb, const mpq_class &tc,
+                                  const std::string &line) {
+  if (!has_short_decimal(tb) || !has_short_decimal(tc))
+    return;
+  const mpq_class places_limit(mpz_class(1), pow_of(10, 12));
+  for (const mpq_class &typed : typed_values) {
+    if (typed.get_den() == 1)
+      continue;
+    const bool in_place = abs(typed) >= mpq_class(1, 10000) ||
+                          mpq_class(typed / places_limit).get_den() == 1;
+    const std::string text = decimal_in_place(typed);
+    if (in_place)
+      expect(has_number(piece, text),
+             "a typed coefficient not in place as typed: " + line);
+    else
+      expect(!has_number(piece, text) &&
+                 piece.find("10^(") != std::string::npos,
+             "a typed coefficient of many places not a power of ten: " + line);
+  }
+}
+
+// A computed value written as a school writes it: a decimal in place from
+// 10^-4 on, a power of ten below it, p/q where it has no short decimal.
+inline void expect_computed(const std::string &written, const mpq_class &value,
+                            const std::string &line) {
+  if (value.get_den() == 1)
+    return;
+  if (!has_short_decimal(value))
+    return expect(written.find('/') != std::string::npos &&
+                      written.find('.') == std::string::npos,
+                  "a value without a short decimal not p/q: " + line);
+  if (abs(value) >= mpq_class(1, 10000))
+    expect(written == (value < 0 ? "-" : "") + decimal_in_place(value),
+           "a computed value not in place: " + line);
+  else
+    expect(written.find("10^(") != std::string::npos &&
+               written.find('/') == std::string::npos,
+           "a computed value below 10^-4 not a power of ten: " + line);
+}
+
 // A solution of bx + c = 0 (a is 0) as its lines, the refusal before
 // them left out and the end of the last one kept: the equation as typed;
 // at most one operation ("| :2", "| *(-1)"), on the equation above it,
 // giving the next line; the root x = V, bV + c = 0, or for b = 0 the
 // sentence c = 0, false or true; then a blank line and the answer, the
-// root as the working wrote it last.
+// root as the working wrote it last. Its numbers are the quadratic
+// solution's: every line as a school writes it, b and c as typed where
+// short, and the root in place, as a power of ten or p/q.
 inline void check_linear_solution(const std::vector<std::string> &lines,
                                   const mpq_class &tb, const mpq_class &tc) {
   const std::size_t count = lines.size();
@@ -1007,7 +1079,8 @@ inline void check_linear_solution(const std::vector<std::string> &lines,
   mpq_class by = 1; // the operation's, as a factor
   for (std::size_t k = 0; k + 3 < count; ++k) {
     const std::string line = k == 0 ? lines[0].substr(10) : lines[k];
-    expect_plain_numbers(line);
+    expect_school_notation(line);
+    expect_fractions_in_lowest_terms(line);
     if (line == "Zdanie falszywe, wiec rownanie jest sprzeczne.") {
       expect(tb == 0 && tc != 0, "not a false sentence: " + line);
       sentence = true;
@@ -1043,12 +1116,17 @@ inline void check_linear_solution(const std::vector<std::string> &lines,
                  value != 0,
              "an operation by no nonzero number: " + line);
       by = value == 0 ? mpq_class(1) : text[0] == ':' ? 1 / value : value;
+      expect_typed_in_place(equation, {tb, tc}, tb, tc, line);
+      if (text[0] == ':') // by b as typed
+        expect_typed_in_place(text, {tb}, tb, tc, line);
     } else if (starts_with(line, "x = ")) {
       root = line.substr(4);
-      expect(tb * rational_part(constant_value(read(root))) + tc == 0,
-             "not a root: " + line);
+      const mpq_class x = rational_part(constant_value(read(root)));
+      expect(tb * x + tc == 0, "not a root: " + line);
+      expect_computed(root, x, line);
     } else {
       expect(k == 0, "a line the reader does not know: " + line);
+      expect_typed_in_place(line, {tb, tc}, tb, tc, line);
     }
   }
   expect(!after_operation, "an operation with no line after it");

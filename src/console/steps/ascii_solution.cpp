@@ -9,11 +9,8 @@ namespace steps {
 
 void write_ascii(const document &solution) {
   for (std::uint32_t line = 0; line < solution.line_count; ++line) {
-    const std::uint32_t first = solution.line_begin(line),
-                        end = solution.line_ends[line];
-    const char *from = solution.bytes + solution.term_begin(first);
-    const char *const last =
-        end > first ? solution.bytes + solution.terms[end - 1].end : from;
+    const char *from = solution.line_text(line);
+    const char *const last = solution.line_text_end(line);
     // In pieces that the output buffer takes.
     for (; from < last; from += 4096)
       output::text(from, static_cast<std::size_t>(

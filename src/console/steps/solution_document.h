@@ -173,6 +173,14 @@ struct document {
   std::uint32_t term_begin(std::uint32_t t) const {
     return t == 0 ? 0 : terms[t - 1].end;
   }
+  // The bytes of line `i`, its ASCII text without the line end.
+  const char *line_text(std::uint32_t i) const {
+    return bytes + term_begin(line_begin(i));
+  }
+  const char *line_text_end(std::uint32_t i) const {
+    return line_ends[i] > line_begin(i) ? bytes + terms[line_ends[i] - 1].end
+                                        : line_text(i);
+  }
 };
 
 } // namespace steps

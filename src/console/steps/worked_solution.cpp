@@ -3,11 +3,11 @@
 #include "console/steps/worked_solution.h"
 
 #include "arithmetic/exact_fractions.h"
+#include "console/steps/number_terms.h"
 #include "number_text/radical_writer.h"
 #include "solving/radical_roots.h"
 #include "solving/vertex.h"
 
-#include <cstring>
 #include <initializer_list>
 
 namespace steps {
@@ -18,147 +18,15 @@ using exact::lowest;
 using exact::rational;
 using kind = term_kind;
 
-// The radical writer's text, as the bytes of the document's next term.
-struct document_sink {
-  document &into;
-  void text(const char *bytes, std::size_t count) const {
-    into.add_bytes(bytes, count);
-  }
-  void text(const char *line) const { text(line, std::strlen(line)); }
-  char *room(std::size_t) const { return into.room(); }
-  void end_at(const char *end) const { into.written_to(end); }
-};
-static_assert(exact::most_approximation_digits + 32 <= document::room_after,
-              "a decimal written in place fits the room after the document");
-
-// How a non-integer rational is written: as a decimal in place, as a
-// decimal's digits times a power of ten where in place it would take
-// many zeros, or as p/q.
-enum class written { integer, in_place, power_of_ten, fraction };
-
-// A decimal's digits in place are short enough for a coefficient typed
-// with them where at most this many follow the point.
-constexpr int most_typed_places = 12;
-
-// Whether p/s (s > 0, in lowest terms) is a fraction that no short
-// decimal writes.
-bool without_decimal(const integer &p, const integer &s) {
-  exact::decimal digits;
-  return !s.is_one() && !exact::decimal_form(p, s, digits);
-}
-
-// The document being written and the form of its numbers (the digits of
-// the values after " ~ "), and whether the line being written has its
-// non-integers as fractions, as one of them has no short decimal
-// (fractions_for()).
-struct writer {
-  document &into;
+// The document being written, with the form of the values after " ~ "
+// and whether the lines of the roots and the answer have their
+// non-integers as fractions.
+struct writer : term_writer {
   const number_form &form;
-  bool &fractions;
-  bool roots_as_fractions; // for the lines of the roots and the answer
+  bool roots_as_fractions;
 
   document_sink sink() const { return {into}; }
-  void words(const char *text) const { into.add(kind::words, text); }
-  void operation(const char *text) const { into.add(kind::operation, text); }
-  void name(const char *text) const { into.add(kind::name, text); }
-  void mark(kind k) const { into.add(k); }
-  void end_line() const { into.end_line(); }
-  void number(const char *digits) const { into.add(kind::number, digits); }
-  void number(const integer &x) const {
-    exact::write_integer(x, sink());
-    into.add_term(kind::number);
-  }
-  // "^2"
-  void squared() const {
-    mark(kind::power_begin);
-    number("2");
-    mark(kind::power_end);
-  }
-  // The lines to come have their non-integers as fractions where one of
-  // `values` has no short decimal; decimals otherwise.
-  void fractions_for(std::initializer_list<const rational *> values) const {
-    fractions = false;
-    for (const rational *x : values)
-      fractions = fractions || without_decimal(x->numerator, x->denominator);
-  }
   void fractions_for_roots() const { fractions = roots_as_fractions; }
-  // How p/s (s > 0, in lowest terms) is written, its digits in `digits`
-  // where it is a decimal; `typed` for a coefficient as the pupil typed
-  // it, in place where that is short.
-  written form_of(const integer &p, const integer &s, bool typed,
-                  exact::decimal &digits) const {
-    if (s.is_one())
-      return written::integer;
-    if (fractions || !exact::decimal_form(p, s, digits))
-      return written::fraction;
-    const bool short_enough =
-        digits.point >= -4 ||
-        (typed && digits.count - digits.point - 1 <= most_typed_places);
-    return short_enough ? written::in_place : written::power_of_ten;
-  }
-  // Digits as a decimal in place, or laid out as %g lays out `precision`
-  // of them, but with its power of ten written as a school writes it:
-  // "9.59*10^(-6)", "1.5*10^(12)", "10^(-6)" without a factor of 1.
-  void decimal(bool negative, const exact::decimal &digits, int precision,
-               bool in_place) const {
-    char *end = into.room();
-    if (negative)
-      *end++ = '-';
-    const int point = digits.point;
-    if (in_place && point < -4) { // "0.", its zeros and the digits
-      *end++ = '0';
-      *end++ = '.';
-      for (int i = 0; i < -point - 1; ++i)
-        *end++ = '0';
-      for (int i = 0; i < digits.count; ++i)
-        *end++ = digits.text[i];
-      into.written_to(end);
-      into.add_term(kind::number);
-      return;
-    }
-    if (in_place || (point >= -4 && point < precision)) {
-      into.written_to(lay_out(end, digits, precision, form.exponent_digits));
-      into.add_term(kind::number);
-      return;
-    }
-    if (digits.count == 1 && digits.text[0] == '1') {
-      into.written_to(end - (negative ? 1 : 0));
-      if (negative)
-        operation("-");
-    } else {
-      exact::decimal mantissa = digits;
-      mantissa.point = 0;
-      into.written_to(
-          lay_out(end, mantissa, digits.count + 1, form.exponent_digits));
-      into.add_term(kind::number);
-      mark(kind::times);
-    }
-    number("10");
-    mark(kind::power_begin);
-    mark(kind::open_group);
-    number(integer::of(point));
-    mark(kind::close_group);
-    mark(kind::power_end);
-  }
-  // An integer, a decimal or p/q, without its value after it: a
-  // solution's numbers are exact.
-  void value(const integer &p, const integer &s, bool typed = false) const {
-    exact::decimal digits;
-    const written as = form_of(p, s, typed, digits);
-    if (as == written::integer) {
-      number(p);
-    } else if (as == written::fraction) {
-      exact::write_integer(p, sink());
-      into.add_bytes("/", 1);
-      exact::write_integer(s, sink());
-      into.add_term(kind::exact_value);
-    } else {
-      decimal(p.negative, digits, digits.count, as == written::in_place);
-    }
-  }
-  void value(const rational &x, bool typed = false) const {
-    value(x.numerator, x.denominator, typed);
-  }
   // The value of (p + q*sqrt(r))/s after " ~ ", each part of a complex
   // one on its own, a real part of 0 left out: "~ -0.816497i".
   void approximation(const exact::root &x, bool imaginary) const {
@@ -201,71 +69,6 @@ void write_factor(const writer &w, const integer &x,
   if (x.negative)
     w.mark(open == kind::open_bracket ? kind::close_bracket
                                       : kind::close_group);
-}
-
-// The brackets that x takes before a bracket or an unknown: "(1/3)x^2"
-// keeps p/q apart in a line of text, "(1*10^(-5))x" a power of ten
-// everywhere; none otherwise.
-enum class brackets { none, group, real };
-brackets brackets_of(const writer &w, const rational &x, bool typed = false) {
-  exact::decimal digits;
-  switch (w.form_of(x.numerator, x.denominator, typed, digits)) {
-  case written::fraction:
-    return brackets::group;
-  case written::power_of_ten:
-    return brackets::real;
-  default:
-    return brackets::none;
-  }
-}
-
-void open(const writer &w, brackets b) {
-  if (b != brackets::none)
-    w.mark(b == brackets::group ? kind::open_group : kind::open_bracket);
-}
-
-void close(const writer &w, brackets b) {
-  if (b != brackets::none)
-    w.mark(b == brackets::group ? kind::close_group : kind::close_bracket);
-}
-
-// A value as a factor of a product or under a power: a negative one, or
-// one with a power of ten, in brackets; p/q in brackets that only a line of
-// text needs, or real ones where `raised`, as the power applies to all of
-// it.
-void write_factor_value(const writer &w, const rational &x, bool raised = false,
-                        bool typed = false) {
-  brackets b = x.numerator.negative ? brackets::real : brackets_of(w, x, typed);
-  if (raised && b == brackets::group)
-    b = brackets::real;
-  open(w, b);
-  w.value(x, typed);
-  close(w, b);
-}
-
-enum class unknown { square, x, none };
-
-// The term x * unknown of an equation, after the terms before it where it
-// is not the first: its sign as " + " or " - ", a coefficient of 1 left
-// out; a coefficient as typed unless `computed`.
-void write_term(const writer &w, const rational &x, unknown u, bool first,
-                bool computed = false) {
-  const bool negative = x.numerator.negative;
-  if (first && negative)
-    w.operation("-");
-  else if (!first)
-    w.operation(negative ? " - " : " + ");
-  const bool constant = u == unknown::none;
-  if (constant || !magnitude(x.numerator).is_one() || !x.denominator.is_one()) {
-    const brackets b = constant ? brackets::none : brackets_of(w, x, !computed);
-    open(w, b);
-    w.value(magnitude(x.numerator), x.denominator, !computed);
-    close(w, b);
-  }
-  if (u != unknown::none)
-    w.name("x");
-  if (u == unknown::square)
-    w.squared();
 }
 
 rational whole(const integer &x) { return {x, integer::of(1)}; }
@@ -815,9 +618,9 @@ void write_quotient(const writer &w, const rational &n, const rational &d) {
   const brackets b = brackets_of(w, n, true) == brackets::group
                          ? brackets::group
                          : brackets::none;
-  open(w, b);
+  open_brackets(w, b);
   w.value(n, true);
-  close(w, b);
+  close_brackets(w, b);
   w.mark(kind::fraction_bar);
   const bool grouped =
       d.numerator.negative || brackets_of(w, d, true) != brackets::none;
@@ -1028,9 +831,9 @@ void write_leading(const writer &w, const rational &a) {
     return;
   }
   const brackets b = brackets_of(w, a, true);
-  open(w, b);
+  open_brackets(w, b);
   w.value(a, true);
-  close(w, b);
+  close_brackets(w, b);
 }
 
 // "N/(k*a)" of the values, as a fraction: N in brackets where it is p/q,
@@ -1043,9 +846,9 @@ void write_values_over(const writer &w, const rational &numerator,
                    : brackets::none;
   if (negated && numerator.numerator.negative)
     b = brackets::real;
-  open(w, b);
+  open_brackets(w, b);
   w.value(numerator, true);
-  close(w, b);
+  close_brackets(w, b);
   w.mark(kind::fraction_bar);
   w.mark(kind::open_group);
   w.number(k);
@@ -1229,7 +1032,7 @@ void solution_of(const solved_equation<rational, exact::root> &run,
       roots_as_fractions =
           roots_as_fractions || (x->q.is_zero() && without_decimal(x->p, x->s));
   bool fractions = false;
-  const writer w{into, form, fractions, roots_as_fractions};
+  const writer w{{into, fractions}, form, roots_as_fractions};
   const working_done done = write_working(w, run, complex);
   write_viete(w, run, done);
   write_answer(w, run, done);
