@@ -1,12 +1,13 @@
 // page_solver: what the pupils' page shows for its three coefficients as
 // typed and its complex box, solved by the console's own runs in the
-// exact arithmetic: the answer line of --exact, the worked solution of
-// --steps and the picture of --exact --svg -, each as the run writes it,
-// or a coefficient's error in Polish with its letters. A decimal comma is
-// read as a point. The runs write into a file in the module's memory,
-// read back whole; every call starts afresh, and its text lasts until
-// the next call.
+// exact arithmetic: the answer line of --exact and the picture of --exact
+// --svg -, each as the run writes it, the worked solution of --steps
+// typeset in MathML, or a coefficient's error in Polish with its letters.
+// A decimal comma is read as a point. The runs write into a file in the
+// module's memory, read back whole; every call starts afresh, and its
+// text lasts until the next call.
 #include "console/app/runs.h"
+#include "console/steps/mathml_solution.h"
 
 #include <fcntl.h>
 #include <string>
@@ -101,18 +102,38 @@ const char *page_answer(const char *a_text, const char *b_text,
   return finish_output(fd);
 }
 
-// The lines of --steps: where a is 0, the refusal, then the linear
-// equation's solution.
+// The solution of --steps as MathML, a <math> element a line; where a is
+// 0, the refusal as a paragraph, then the linear equation's solution.
 const char *page_solution(const char *a_text, const char *b_text,
                           const char *c_text, int complex) {
+  using number = exact::rational;
   if (!read_coefficients(a_text, b_text, c_text))
     return "";
-  command_line options = exact_options(complex != 0);
-  options.steps = true;
-  const int fd = start_output();
-  roots found;
-  write_answer_line<exact::rational>(options, found);
-  return finish_output(fd);
+  const bool linear = a<number>.is_zero();
+  if (linear) {
+    steps::linear_solution_of(b<number>, c<number>, solution_room());
+  } else {
+    const command_line options = exact_options(complex != 0);
+    steps::solution_of(solved<number>(solve<number>(options)), options.complex,
+                       options.form, solution_room());
+  }
+  const std::string refusal =
+      linear
+          ? std::string("<p class=\"refusal\" data-ascii=\"") + not_quadratic +
+                "\">a jest równe 0. To nie jest równanie kwadratowe.</p>\n"
+          : "";
+  // Room for the markup of every term, grown while it is cut.
+  for (std::size_t room = 65536;; room *= 2) {
+    result.assign(room, '\0');
+    steps::mathml_buffer into{&result[0], room, 0, false};
+    steps::write_mathml(solution_room(), into);
+    if (!into.cut) {
+      result.resize(into.used);
+      break;
+    }
+  }
+  result.insert(0, refusal);
+  return result.c_str();
 }
 
 // The document of --exact --svg -, or "" where a is 0 and there is no

@@ -48,6 +48,7 @@ TABLE = [
     ["0", "0", "5", False],  # sprzeczne
     ["0", "0", "0", False],  # tozsamosciowe
     ["123456", "-654321", "1", False],  # long numbers
+    ["1234567/890123", "-98765,4321", "7/1234567", True],  # long lines
 ]
 GENERATED = 20
 
@@ -141,16 +142,31 @@ class Native:
 # What the page shows, read at once.
 READ_PAGE = """
 const answer = document.getElementById("answer");
-const lines = [...document.querySelectorAll("#solution .line")].map(line => {
+// Each line of the solution is a block of one element: mathematics, or
+// the refusal where a is 0.
+const solutionLines = [...document.querySelectorAll("#solution > .line")].map(
+    block => block.children.length === 1 ? block.firstElementChild : block);
+const lines = solutionLines.map(line => {
   const annotation = line.querySelector(
-      "annotation[encoding='text/plain']");
+      ":scope > semantics > annotation[encoding='text/plain']");
   return annotation ? annotation.textContent : line.dataset.ascii;
 });
+// Each line of mathematics, with the layouts it holds.
+const typeset = solutionLines.filter(line => line.localName === "math").map(
+    line => ({
+      ascii: line.querySelector("annotation").textContent,
+      namespace: line.namespaceURI,
+      fractions: line.getElementsByTagName("mfrac").length,
+      roots: line.getElementsByTagName("msqrt").length,
+      powers: line.getElementsByTagName("msup").length,
+      height: line.getBoundingClientRect().height,
+    }));
 const svg = document.querySelector("#picture > svg");
 return {
   exact: answer.dataset.exact ?? null,
   solved: answer.dataset.for ?? null,
   lines: lines,
+  typeset: typeset,
   svg: svg ? new XMLSerializer().serializeToString(svg) : "",
   pictureChildren: document.getElementById("picture").childElementCount,
   alerts: ["a", "b", "c"].map(name => {
@@ -220,6 +236,28 @@ def wait_address(driver, search):
     return driver.execute_script("return location.search")
 
 
+MATHML = "http://www.w3.org/1998/Math/MathML"
+
+
+def check_typeset(typeset):
+    """Each line of mathematics laid out in two dimensions where its ASCII
+    line has a fraction, a root or a power."""
+    failures = []
+    for line in typeset:
+        text = line["ascii"]
+        wanted = [("fractions", "/" in text.replace(" / ", "")),
+                  ("roots", "sqrt(" in text), ("powers", "^" in text)]
+        missing = [name for name, needed in wanted
+                   if needed and line[name] == 0]
+        if line["namespace"] != MATHML:
+            missing.append("the MathML namespace")
+        if text != "" and line["height"] <= 0:
+            missing.append("a height on the page")
+        if missing:
+            failures.append("%r typeset without %s" % (text, ", ".join(missing)))
+    return failures
+
+
 def check_shown(page, equation, native):
     """What the page shows for an equation against the native program."""
     failures = []
@@ -235,6 +273,7 @@ def check_shown(page, equation, native):
                       if p != n), min(len(page["lines"]), len(steps)))
         failures.append("solution line %d: %r, --steps %r" % (
             first + 1, page["lines"][first:first + 1], steps[first:first + 1]))
+    failures += check_typeset(page["typeset"])
     document = native.picture(equation)
     if document == "":
         if page["pictureChildren"] != 0:

@@ -1,7 +1,7 @@
 // page.js: the page solving as the pupil types. The coefficients go to
 // the solver's entry (src/page/page_solver.cpp) as typed; once all three
-// are numbers, the page shows the worked solution, the answer line and
-// the picture. A coefficient that is not a number gets its message by
+// are numbers, the page shows the worked solution in MathML, the answer
+// line and the picture. A coefficient that is not a number gets its message by
 // its field, and what was solved before stays. The address holds the
 // coefficients, so that a solved equation can be opened again.
 "use strict";
@@ -15,7 +15,7 @@
   const answer = document.getElementById("answer");
   const picture = document.getElementById("picture");
 
-  // The console's sentences, as the page writes them in Polish letters.
+  // The answer's sentences, as the page writes them in Polish letters.
   const polishLines = new Map([
     ["brak rozwiazan", "brak rozwiązań"],
     ["a jest rowne 0. to nie jest rownanie kwadratowe.",
@@ -30,13 +30,17 @@
     return lines;
   }
 
-  function showSolution(text) {
-    solution.replaceChildren(...linesOf(text).map((line) => {
-      const element = document.createElement("div");
-      element.className = "line";
-      element.dataset.ascii = line;
-      element.textContent = inPolish(line);
-      return element;
+  // The solution as the entry typesets it: a <math> element a line, each
+  // with its ASCII line as its annotation, after the refusal where a is 0.
+  // Each line in a block of its own, which scrolls where it is long.
+  function showSolution(markup) {
+    const lines = document.createElement("template");
+    lines.innerHTML = markup;
+    solution.replaceChildren(...[...lines.content.children].map((line) => {
+      const block = document.createElement("div");
+      block.className = "line";
+      block.append(line);
+      return block;
     }));
   }
 
