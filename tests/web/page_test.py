@@ -17,6 +17,7 @@ Usage: page_test.py build-web/web/index.html NATIVE_QUADRATIC
 """
 
 import importlib
+import json
 import os
 import random
 import shutil
@@ -99,7 +100,9 @@ def browser(profile):
                      "--window-size=%d,800" % WIDTH, "--hide-scrollbars",
                      "--user-data-dir=" + profile):
         options.add_argument(argument)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    # The console's messages, and every request the page makes.
+    options.set_capability("goog:loggingPrefs",
+                           {"browser": "ALL", "performance": "ALL"})
     service = Service(executable_path=shutil.which("chromedriver"))
     driver = webdriver.Chrome(service=service, options=options)
     # A phone's width: the window itself is kept wider than this.
@@ -382,6 +385,28 @@ def check_bad_coefficients(driver, index, native):
     return failed
 
 
+def check_requests(driver):
+    """No script error, and nothing asked of a network: every request the
+    page made was for a file beside it."""
+    failed = 0
+    for entry in driver.get_log("browser"):
+        if entry["level"] == "SEVERE":
+            failed += 1
+            print("browser: " + entry["message"])
+    for entry in driver.get_log("performance"):
+        event = json.loads(entry["message"])["message"]
+        if event["method"] != "Network.requestWillBeSent":
+            continue
+        # The browser's own pages load what they load.
+        if not event["params"].get("documentURL", "").startswith("file:"):
+            continue
+        url = event["params"]["request"]["url"]
+        if not url.startswith(("file:", "data:")):
+            failed += 1
+            print("a request beyond the page's files: " + url)
+    return failed
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__.strip().splitlines()[-1])
@@ -397,9 +422,11 @@ def main():
             return 1
         print("skipped: the page's test; " + needed)
         return 77
+    from selenium.common.exceptions import TimeoutException
     work = tempfile.mkdtemp()
     driver = browser(os.path.join(work, "profile"))
     equations = TABLE + list(generated(GENERATED))
+    failed = 0
     try:
         open_page(driver, index)
         viewport = driver.execute_script(
@@ -407,14 +434,13 @@ def main():
         if viewport != WIDTH:
             print("the page is %d px wide, not %d" % (viewport, WIDTH))
             return 1
-        failed = check_equations(driver, index, native, equations)
+        failed += check_equations(driver, index, native, equations)
         failed += check_address(driver, index, native)
         failed += check_bad_coefficients(driver, index, native)
-        # A script error, or a load the page tried and was refused.
-        for entry in driver.get_log("browser"):
-            if entry["level"] == "SEVERE":
-                failed += 1
-                print("browser: " + entry["message"])
+        failed += check_requests(driver)
+    except TimeoutException:
+        print("the page did not start: %s" % driver.current_url)
+        failed += 1
     finally:
         driver.quit()
         shutil.rmtree(work)
