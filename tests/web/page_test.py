@@ -5,19 +5,24 @@ The page is opened from the file system with every network request
 refused, and driven through its fields as a pupil types, on a table of
 textbook equations and generated ones (integers, decimals with a comma,
 fractions, complex roots, a = 0). For each, #answer's data-exact is the
-line of quadratic --exact, the lines of #solution are those of --steps,
-and the <svg> inside #picture has the elements, attributes and texts of
-the document of --exact --svg - (with --complex where the box is ticked).
-The address fills the fields and solves on load, and follows what is
-typed; a coefficient that is no number gets its alert by its field while
-the last solution stays, and the next good one clears it; at 360 pixels
-wide the page does not scroll sideways.
+line of quadratic --exact, the lines of #solution are those of --steps
+(their MathML's annotations, with fractions, roots and powers laid out
+where the lines have them), and the <svg> inside #picture has the
+elements, attributes and texts of the document of --exact --svg - (each
+with --complex where the box is ticked). The address fills the fields
+and solves on load, and follows what is typed; a coefficient that is no
+number gets its alert by its field while the last solution stays, and
+the next good one clears it; at 360 pixels wide the page does not scroll
+sideways; printed, it is one A4 page without the fields; and it asks
+nothing of a network.
 
 Usage: page_test.py build-web/web/index.html NATIVE_QUADRATIC
 """
 
+import base64
 import importlib
 import json
+import re
 import os
 import random
 import shutil
@@ -385,6 +390,50 @@ def check_bad_coefficients(driver, index, native):
     return failed
 
 
+# Printed, the page is the equation, its solution and its picture on one
+# A4 page, without the fields.
+PRINTED = [["2", "1", "-2", False], ["1", "2", "5", True],
+           ["1234567/890123", "-98765,4321", "7/1234567", True],
+           ["0", "2", "-4", False]]
+
+READ_PRINTED = """
+const shown = id => getComputedStyle(document.getElementById(id)).display
+    !== "none";
+return {form: shown("coefficients"), solution: shown("solution"),
+        picture: document.querySelector("#picture svg") === null ||
+                 shown("picture")};
+"""
+
+
+def check_print(driver, index):
+    failed = 0
+    for equation in PRINTED:
+        query = {"a": equation[0], "b": equation[1], "c": equation[2]}
+        if equation[3]:
+            query["complex"] = "1"
+        open_page(driver, index + "?" + urlencode(query))
+        pdf = base64.b64decode(driver.execute_cdp_cmd(
+            "Page.printToPDF", {"preferCSSPageSize": True})["data"])
+        pages = len(re.findall(rb"/Type\s*/Page\b(?!s)", pdf))
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"media": "print"})
+        shown = driver.execute_script(READ_PRINTED)
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+        failures = []
+        if pages != 1:
+            failures.append("printed on %d pages" % pages)
+        if shown["form"]:
+            failures.append("the fields printed")
+        if not shown["solution"] or not shown["picture"]:
+            failures.append("the solution or the picture not printed")
+        if failures:
+            failed += 1
+            print("printed: %r" % (query,))
+            for failure in failures:
+                print("  " + failure)
+    return failed
+
+
 def check_requests(driver):
     """No script error, and nothing asked of a network: every request the
     page made was for a file beside it."""
@@ -437,6 +486,7 @@ def main():
         failed += check_equations(driver, index, native, equations)
         failed += check_address(driver, index, native)
         failed += check_bad_coefficients(driver, index, native)
+        failed += check_print(driver, index)
         failed += check_requests(driver)
     except TimeoutException:
         print("the page did not start: %s" % driver.current_url)
@@ -444,8 +494,9 @@ def main():
     finally:
         driver.quit()
         shutil.rmtree(work)
-    print("%d equations typed, %d opened by address, %d bad coefficients; "
-          "%d failed" % (len(equations), 4, len(BAD), failed))
+    print("%d equations typed, 4 opened by address, %d bad coefficients, "
+          "%d printed; %d failed" % (len(equations), len(BAD), len(PRINTED),
+                                     failed))
     return 1 if failed else 0
 
 
