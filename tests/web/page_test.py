@@ -434,6 +434,31 @@ def check_print(driver, index):
     return failed
 
 
+def check_controls(driver, index):
+    """Every control labelled, and Tab going through a, b, c and the box in
+    turn."""
+    from selenium.webdriver.common.keys import Keys
+    open_page(driver, index)
+    unlabelled = driver.execute_script("""
+        return [...document.querySelectorAll("input, select, textarea, button")]
+            .filter(control => control.labels.length === 0 ||
+                               control.labels[0].textContent.trim() === "")
+            .map(control => control.id);""")
+    order = []
+    driver.execute_script("document.activeElement.blur()")
+    for _ in range(4):
+        driver.switch_to.active_element.send_keys(Keys.TAB)
+        order.append(driver.switch_to.active_element.get_attribute("id"))
+    failures = []
+    if unlabelled:
+        failures.append("controls without a label: %r" % unlabelled)
+    if order != ["a", "b", "c", "complex"]:
+        failures.append("Tab goes through %r" % order)
+    for failure in failures:
+        print("controls: " + failure)
+    return len(failures)
+
+
 def check_requests(driver):
     """No script error, and nothing asked of a network: every request the
     page made was for a file beside it."""
@@ -487,6 +512,7 @@ def main():
         failed += check_address(driver, index, native)
         failed += check_bad_coefficients(driver, index, native)
         failed += check_print(driver, index)
+        failed += check_controls(driver, index)
         failed += check_requests(driver)
     except TimeoutException:
         print("the page did not start: %s" % driver.current_url)
