@@ -2,12 +2,12 @@
 # Builds the release into dist/: the Debian packages (the program, the
 # shared library and its development files) of every Debian architecture
 # the program is tested on, and amd64's Python module, with Debian's
-# hardening flags,
-# and the Windows zip; then dist/SHA256SUMS over them. Two runs on the same
-# commit give the same bytes: timestamps come from SOURCE_DATE_EPOCH (the
-# last commit's time unless it is set), and no path of the build enters a
-# program or an archive. It needs the cross compilers that tests/cross.sh
-# names, dpkg-dev, and git.
+# hardening flags, and the Windows zip, each with the pupils' page where
+# build-web/web/ holds one built (docs/page.md); then dist/SHA256SUMS
+# over them. Two runs on the same commit give the same bytes: timestamps
+# come from SOURCE_DATE_EPOCH (the last commit's time unless it is set),
+# and no path of the build enters a program or an archive. It needs the
+# cross compilers that tests/cross.sh names, dpkg-dev, and git.
 # Usage: packaging/release.sh [architecture...]
 #        (default: amd64 arm64 armel armhf i386 mips64el ppc64el riscv64 s390x win64)
 set -euo pipefail
@@ -19,6 +19,15 @@ architectures=("$@")
   architectures=(amd64 arm64 armel armhf i386 mips64el ppc64el riscv64 s390x win64)
 rm -rf dist
 mkdir -p dist
+
+# The page is built by emscripten beforehand, the same for every
+# architecture; without it the packages go without.
+page=()
+if [ -f build-web/web/index.html ]; then
+  page=(-DQUADRATIC_WEB_PAGE="$PWD/build-web/web")
+else
+  echo "no page in build-web/web/: the packages go without it (docs/page.md)"
+fi
 
 # Debian's hardening for the architecture, as dpkg-buildflags gives it with
 # every feature on (immediate binding among them), with fortification at
@@ -40,7 +49,7 @@ for arch in "${architectures[@]}"; do
   if [ "$arch" = win64 ]; then
     # Static, as the suite tests it under wine; the linker's time stamp in
     # the program's header is left out.
-    cmake -S . -B "$build" "${toolchain[@]}" -DBUILD_TESTING=OFF \
+    cmake -S . -B "$build" "${toolchain[@]}" "${page[@]}" -DBUILD_TESTING=OFF \
       -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
       -DCMAKE_EXE_LINKER_FLAGS="-Wl,--no-insert-timestamp" >/dev/null
     cmake --build "$build" >/dev/null
@@ -52,7 +61,7 @@ for arch in "${architectures[@]}"; do
   # need libgcc_s), so that the package depends on libc6 alone.
   # The library shared, in the architecture's own directory of /usr/lib.
   multiarch=$(dpkg-architecture --host-arch "$arch" --query DEB_HOST_MULTIARCH 2>/dev/null)
-  cmake -S . -B "$build" "${toolchain[@]}" -DQUADRATIC_STATIC=OFF -DBUILD_TESTING=OFF \
+  cmake -S . -B "$build" "${toolchain[@]}" "${page[@]}" -DQUADRATIC_STATIC=OFF -DBUILD_TESTING=OFF \
     -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR="lib/$multiarch" \
     -DCMAKE_CXX_FLAGS="$(flags "$arch" CXXFLAGS) $(flags "$arch" CPPFLAGS)" \
     -DCMAKE_C_FLAGS="$(flags "$arch" CFLAGS) $(flags "$arch" CPPFLAGS)" \
