@@ -24,6 +24,9 @@ struct soft_extended {
   int exponent;
   std::uint64_t significand;
 
+  // Unset until assigned, as a long double is, so that arrays of it may
+  // be filled later.
+  soft_extended() = default;
   constexpr soft_extended(bool negative, int exponent,
                           std::uint64_t significand)
       : negative(negative), exponent(exponent), significand(significand) {}
