@@ -2,7 +2,9 @@
 # npm: the npm package of a WebAssembly build as a user gets it: packed
 # with npm pack, installed from its tarball into a project of its own
 # without the registry, imported by its name there, and tested against
-# the native library's roots (npm_test.mjs, npm_reference.cpp).
+# the native library's roots under node (npm_test.mjs, npm_reference.cpp)
+# and in headless Chromium (npm_browser.py, skipped without it but where
+# CI=true).
 # Usage: tests/web/npm.sh BUILD_WEB_DIR NATIVE_BUILD_DIR
 set -euo pipefail
 
@@ -31,5 +33,9 @@ const { count, x1, x2 } = roots(1, -3, 2);
 if (count !== 2 || x1 !== 1 || x2 !== 2) throw new Error("roots(1, -3, 2)");'
 
 "$reference_program" >"$work/reference.txt"
-node "$tests/npm_test.mjs" "$work/project/node_modules/quadratic-roots" \
-  "$work/reference.txt"
+installed=$work/project/node_modules/quadratic-roots
+node "$tests/npm_test.mjs" "$installed" "$work/reference.txt"
+status=0
+/usr/bin/python3 "$tests/npm_browser.py" "$installed" "$work/reference.txt" ||
+  status=$?
+[ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
