@@ -16,6 +16,9 @@ the next good one clears it; at 360 pixels wide the page does not scroll
 sideways; printed, it is one A4 page without the fields; and it asks
 nothing of a network.
 
+With QUADRATIC_PAGE_SCREENSHOT=FILE it also saves the page solving
+1 -5 6, as a phone shows it, into FILE (docs/page.png).
+
 Usage: page_test.py build-web/web/index.html NATIVE_QUADRATIC
 """
 
@@ -514,6 +517,11 @@ def main():
         failed += check_print(driver, index)
         failed += check_controls(driver, index)
         failed += check_requests(driver)
+        # The picture of the page that README shows, where one is asked for.
+        screenshot = os.environ.get("QUADRATIC_PAGE_SCREENSHOT")
+        if screenshot:
+            open_page(driver, index + "?a=1&b=-5&c=6")
+            driver.save_screenshot(screenshot)
     except TimeoutException:
         print("the page did not start: %s" % driver.current_url)
         failed += 1
