@@ -52,7 +52,7 @@ for arch in "${architectures[@]}"; do
     cmake -S . -B "$build" "${toolchain[@]}" "${page[@]}" -DBUILD_TESTING=OFF \
       -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
       -DCMAKE_EXE_LINKER_FLAGS="-Wl,--no-insert-timestamp" >/dev/null
-    cmake --build "$build" >/dev/null
+    cmake --build "$build" --parallel 2 >/dev/null
     (cd "$build" && cpack -G ZIP >/dev/null)
     cp "$build"/quadratic-*-win64.zip dist/
     continue
@@ -68,7 +68,7 @@ for arch in "${architectures[@]}"; do
     -DCMAKE_EXE_LINKER_FLAGS="$(flags "$arch" LDFLAGS) -static-libgcc" \
     -DCMAKE_SHARED_LINKER_FLAGS="$(flags "$arch" LDFLAGS) -static-libgcc" \
     -DCMAKE_MODULE_LINKER_FLAGS="$(flags "$arch" LDFLAGS) -static-libgcc" >/dev/null
-  cmake --build "$build" >/dev/null
+  cmake --build "$build" --parallel 2 >/dev/null
   (cd "$build" && cpack -G DEB >/dev/null)
   cp "$build"/*_"$arch".deb dist/
 done
