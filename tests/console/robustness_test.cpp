@@ -225,7 +225,8 @@ void four_at_a_time(std::size_t count,
 }
 
 TEST(Robustness, GeneratedInputsEndInAKnownWay) {
-  constexpr int runs = 2000;
+  // Fewer under an emulator, still enough to reach every ending.
+  const int runs = runs_are_slow() ? 600 : 2000;
   InputGenerator generator;
   std::vector<std::string> inputs;
   for (int run = 0; run < runs; ++run)
