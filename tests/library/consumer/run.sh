@@ -14,6 +14,7 @@ cd "$(dirname "$0")/../../.."
 source=$PWD
 work=${1:-$(mktemp -d)}
 mkdir -p "$work"
+. tests/library/consumer/linked.sh
 
 install_build() { # kind (static or shared), prefix...
   local build=$work/library-$1 shared=OFF targets=(libquadratic) prefix
@@ -44,23 +45,6 @@ if [ "$soname" != libquadratic.so.1 ] ||
   exit 1
 fi
 echo "shared: exports the symbols file's functions alone, SONAME $soname, needs $needed"
-
-# Which library a program loads or carries, and that it solves: a
-# program with the static library runs without the shared one's
-# directory.
-check() { # program, kind it must link, directory of the shared library
-  local linked=static
-  readelf -d "$1" | grep -q 'Shared library: \[libquadratic\.so\.1\]' && linked=shared
-  if [ "$linked" != "$2" ]; then
-    echo "$1 links the $linked library, not the $2 one"
-    exit 1
-  fi
-  if [ "$2" = shared ]; then
-    LD_LIBRARY_PATH=$3 "$1"
-  else
-    "$1"
-  fi
-}
 
 # Through find_package: the prefix, the consumer's option, the library
 # its programs must link.
