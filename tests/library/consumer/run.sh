@@ -8,7 +8,7 @@
 # through find_package, in each way of choosing the library, and the
 # consumer programs through pkg-config alone; checks which library each
 # program linked, and runs it.
-# Usage: tests/library/consumer/run.sh [work directory]
+# Usage: tests/library/consumer/run.sh [work directory] (it needs dpkg-dev)
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
 source=$PWD
