@@ -22,11 +22,13 @@ work=$(mktemp -d)
 root=$work/root
 mkdir -p "$root"/var/lib/dpkg/{info,updates,triggers}
 touch "$root"/var/lib/dpkg/{status,available}
+# Logging nothing to the machine's own dpkg log; also as a user.
+dpkg_root=(dpkg --root="$root" --log=/dev/null --force-not-root)
 native=$(dpkg --print-architecture)
 architectures=()
 for deb in "$dist"/libquadratic1_*.deb; do
   architectures+=("$(dpkg-deb -f "$deb" Architecture)")
-  [ "${architectures[-1]}" = "$native" ] || dpkg --root="$root" --add-architecture "${architectures[-1]}"
+  [ "${architectures[-1]}" = "$native" ] || "${dpkg_root[@]}" --add-architecture "${architectures[-1]}"
 done
 if [ ${#architectures[@]} -lt 2 ]; then
   echo "the packages of two architectures at least are needed in $dist"
@@ -34,7 +36,7 @@ if [ ${#architectures[@]} -lt 2 ]; then
 fi
 # No libc in that root, so the dependencies are left unmet; dpkg wants
 # ldconfig on PATH.
-if ! PATH=$PATH:/usr/sbin:/sbin dpkg --root="$root" --force-depends --install \
+if ! PATH=$PATH:/usr/sbin:/sbin "${dpkg_root[@]}" --force-depends --install \
   "$dist"/libquadratic1_*.deb "$dist"/libquadratic-dev_*.deb >"$work/dpkg.log" 2>&1; then
   cat "$work/dpkg.log"
   exit 1
