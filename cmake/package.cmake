@@ -3,8 +3,8 @@
 # libraries dynamically and depend on them. One package an install
 # component: quadratic, the program; with -DBUILD_SHARED_LIBS=ON also
 # libquadratic1, the shared library, and libquadratic-dev, its headers,
-# CMake package and pkg-config file; and python3-quadratic where the
-# Python module is built.
+# static library, CMake package and pkg-config file, both Multi-Arch:
+# same; and python3-quadratic where the Python module is built.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -37,8 +37,9 @@ set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libquadratic-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
     "correctly rounded roots of quadratic equations (development files)
-The headers of the C and C++ interfaces of libquadratic, with its CMake
-package (find_package(quadratic)) and its pkg-config file.
+The headers of the C and C++ interfaces of libquadratic and its static
+library, with its CMake package (find_package(quadratic)) and its
+pkg-config file.
 .
 Every root is the exact root of the equation of the values given,
 rounded once to the nearest float or double.")
@@ -67,10 +68,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUADRATIC_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The library's package tells which package provides it (its shlibs), and
-# has ldconfig run by dpkg's trigger (ldconfig_trigger.cmake).
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ldconfig_trigger.cmake)
+# The library's package tells which package provides it and from which
+# version each symbol (its symbols file and shlibs), and has ldconfig run
+# by dpkg's trigger; both library packages are Multi-Arch: same
+# (library_package_control.cmake).
+set(CPACK_QUADRATIC_SYMBOLS_FILE ${PROJECT_SOURCE_DIR}/packaging/libquadratic${PROJECT_VERSION_MAJOR}.symbols)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/library_package_control.cmake)
 if(QUADRATIC_DEBIAN_ARCHITECTURE) # a cross build (cmake/toolchains)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${QUADRATIC_DEBIAN_ARCHITECTURE})
   # dpkg-shlibdeps finds the target's libc where the cross compiler has it.
