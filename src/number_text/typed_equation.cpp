@@ -279,6 +279,8 @@ private:
         sign_taken(negative);
       } else if (peek() == 'x' || peek() == '(') {
         negative = false;
+      } else if (is_letter(peek())) {
+        return refuse_here(fault::other_letter);
       } else {
         break;
       }
