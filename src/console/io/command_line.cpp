@@ -104,11 +104,15 @@ int digit_count(const char *text, int most) {
   return *text == '\0' ? count : 0;
 }
 
+// An equation's text may begin with a sign, "-x^2 + 4 <= 0", where it
+// holds a relation and no option's two dashes.
 bool is_option(const char *argument) {
   if (argument[0] != '-')
     return false;
   const char next = argument[1];
-  return !(next == '.' || (next >= '0' && next <= '9'));
+  return !(next == '.' || (next >= '0' && next <= '9') ||
+           (next != '-' &&
+            typed::has_relation(argument, std::strlen(argument))));
 }
 
 // The option an argument names, and where it gives its value after "="
