@@ -110,9 +110,9 @@ bool is_option(const char *argument) {
   if (argument[0] != '-')
     return false;
   const char next = argument[1];
-  return !(next == '.' || (next >= '0' && next <= '9') ||
-           (next != '-' &&
-            typed::has_relation(argument, std::strlen(argument))));
+  return !(
+      next == '.' || (next >= '0' && next <= '9') ||
+      (next != '-' && typed::has_relation(argument, std::strlen(argument))));
 }
 
 // The option an argument names, and where it gives its value after "="
