@@ -150,7 +150,7 @@ public:
       return found;
     into.left = room.sums[0];
     skip_spaces();
-    std::size_t length = relation_at(next, end, into.sign);
+    const std::size_t length = relation_at(next, end, into.sign);
     if (length == 0)
       return refused_here(next == end     ? fault::no_relation
                           : peek() == ')' ? fault::unopened_bracket
@@ -210,14 +210,13 @@ private:
     while (is_space(peek()))
       ++next;
   }
-  // A sign, taken, and whether it is "-".
-  bool sign_taken(bool &negative) {
+  // A sign, taken where there is one; `negative` where it is "-".
+  void sign_taken(bool &negative) {
     negative = peek() == '-';
     if (peek() != '-' && peek() != '+')
-      return false;
+      return;
     ++next;
     skip_spaces();
-    return true;
   }
 
   // A degree beyond 2 where `at` took a term there.
