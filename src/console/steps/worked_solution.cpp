@@ -1024,6 +1024,11 @@ write_parabola(const writer &w,
 void solution_of(const solved_equation<rational, exact::root> &run,
                  bool complex, const number_form &form, document &into) {
   into.clear();
+  add_solution_of(run, complex, form, into);
+}
+
+void add_solution_of(const solved_equation<rational, exact::root> &run,
+                     bool complex, const number_form &form, document &into) {
   // The roots and the answer have their non-integers as fractions where
   // a rational root has no short decimal.
   bool roots_as_fractions = false;

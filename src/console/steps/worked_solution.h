@@ -21,4 +21,8 @@ namespace steps {
 void solution_of(const solved_equation<exact::rational, exact::root> &run,
                  bool complex, const number_form &form, document &into);
 
+// The same after the lines that `into` holds.
+void add_solution_of(const solved_equation<exact::rational, exact::root> &run,
+                     bool complex, const number_form &form, document &into);
+
 } // namespace steps
