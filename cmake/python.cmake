@@ -35,7 +35,9 @@ if(QUADRATIC_PYTHON_SKIPPED STREQUAL "")
                       src/python/one_rounding.c
                       src/python/ufunc_type.c
                       $<TARGET_OBJECTS:quadratic_objects>)
-  set(python_package ${CMAKE_CURRENT_BINARY_DIR}/python/quadratic)
+  # Where the package is found in the build tree, for the tests.
+  set(QUADRATIC_PYTHON_PATH ${CMAKE_CURRENT_BINARY_DIR}/python)
+  set(python_package ${QUADRATIC_PYTHON_PATH}/quadratic)
   set_target_properties(quadratic_python PROPERTIES
     OUTPUT_NAME _ufuncs
     LIBRARY_OUTPUT_DIRECTORY ${python_package}
