@@ -16,7 +16,11 @@ _Order = Literal["K", "A", "C", "F"]
 _Signature = str | tuple[DTypeLike, ...] | None
 _Scalar = float | np.float64
 
-class _Ufunc(np.ufunc):  # type: ignore[misc]  # numpy's stubs make it final
+# numpy's stubs make numpy.ufunc final, as it is to Python; the module's
+# ufuncs are of a subtype made in C. Arrays of float32 are arrays of
+# float64 to numpy's stubs, so the float32 overloads overlap the float64
+# ones, and come first.
+class _Roots(np.ufunc):  # type: ignore[misc]
     @property
     def nin(self) -> Literal[3]: ...
     @property
@@ -27,12 +31,10 @@ class _Ufunc(np.ufunc):  # type: ignore[misc]  # numpy's stubs make it final
     def identity(self) -> None: ...
     @property
     def signature(self) -> None: ...
-
-class _Roots(_Ufunc):
     @property
     def __name__(self) -> Literal["roots"]: ...
     @overload
-    def __call__(
+    def __call__(  # type: ignore[misc]
         self,
         a: NDArray[np.float32],
         b: NDArray[np.float32],
@@ -96,11 +98,21 @@ class _Roots(_Ufunc):
         signature: _Signature = ...,
     ) -> tuple[Any, Any, Any]: ...
 
-class _ComplexRoots(_Ufunc):
+class _ComplexRoots(np.ufunc):  # type: ignore[misc]
+    @property
+    def nin(self) -> Literal[3]: ...
+    @property
+    def nout(self) -> Literal[3]: ...
+    @property
+    def nargs(self) -> Literal[6]: ...
+    @property
+    def identity(self) -> None: ...
+    @property
+    def signature(self) -> None: ...
     @property
     def __name__(self) -> Literal["complex_roots"]: ...
     @overload
-    def __call__(
+    def __call__(  # type: ignore[misc]
         self,
         a: NDArray[np.float32],
         b: NDArray[np.float32],

@@ -1,6 +1,7 @@
 """The package's type stubs, as mypy --strict reads them from the
-installed (or built) package: a typed user program of both ufuncs is
-accepted, and each wrong use in another is refused on its own line."""
+installed (or built) package: the stubs themselves pass, a typed user
+program of both ufuncs is accepted with each result's type asserted, and
+each wrong use in another is refused on its own line."""
 
 import os
 import re
@@ -15,12 +16,16 @@ pytest.importorskip("mypy", reason="python3-mypy is needed for the stubs' test")
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
+def mypy(*arguments):
+    return subprocess.run(
+        [sys.executable, "-m", "mypy", "--strict", "--cache-dir", os.devnull,
+         "--no-error-summary", *arguments],
+        capture_output=True, text=True, cwd=HERE, check=False)
+
+
 def mypy_errors(program):
     """mypy's errors in `program`: the numbers of their lines."""
-    run = subprocess.run(
-        [sys.executable, "-m", "mypy", "--strict", "--cache-dir", os.devnull,
-         "--no-error-summary", os.path.join(HERE, program)],
-        capture_output=True, text=True, cwd=HERE, check=False)
+    run = mypy(os.path.join(HERE, program))
     lines = run.stdout.splitlines()
     assert run.returncode in (0, 1), run.stdout + run.stderr
     # Every error is the program's own: none for a missing stub.
@@ -34,6 +39,11 @@ def test_the_stubs_are_the_packages():
     stubs = os.path.join(os.path.dirname(quadratic.__file__), "__init__.pyi")
     assert os.path.isfile(stubs)
     assert os.path.isfile(os.path.join(os.path.dirname(stubs), "py.typed"))
+
+
+def test_the_stubs_pass_mypy():
+    run = mypy("-p", "quadratic")
+    assert run.returncode == 0, run.stdout + run.stderr
 
 
 def test_a_typed_program_is_accepted():
