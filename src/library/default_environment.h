@@ -45,9 +45,10 @@ constexpr bool uses_x87 = extended_on_x87;
 #else
 constexpr bool uses_x87 = true;
 #endif
-// long double, the x87 unit's own format, computes on it.
+// long double, the x87 unit's own format, computes on it; and libgcc's
+// binary128 arithmetic raises some of its exceptions there.
 template <class Float>
-constexpr bool computes_on_x87 = uses_x87 || std::is_same_v<Float, long double>;
+constexpr bool computes_on_x87 = uses_x87 || sizeof(Float) > sizeof(double);
 
 // The default environment from construction to destruction, the
 // caller's before and after; the x87 unit's too where `x87` says that the

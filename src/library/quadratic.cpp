@@ -362,27 +362,31 @@ void quadratic_complex_rootsl_array(size_t n, const long double *a,
 #if QUADRATIC_HAS_BINARY128
 int quadratic_rootsf128(binary128 a, binary128 b, binary128 c, binary128 *x1,
                         binary128 *x2) {
-  return environment::in_default(roots_here<binary128, false>, a, b, c, x1, x2);
+  return environment::in_default<environment::computes_on_x87<binary128>>(
+      roots_here<binary128, false>, a, b, c, x1, x2);
 }
 
 int quadratic_complex_rootsf128(binary128 a, binary128 b, binary128 c,
                                 binary128 *x1, binary128 *x2) {
-  return environment::in_default(roots_here<binary128, true>, a, b, c, x1, x2);
+  return environment::in_default<environment::computes_on_x87<binary128>>(
+      roots_here<binary128, true>, a, b, c, x1, x2);
 }
 
 void quadratic_rootsf128_array(size_t n, const binary128 *a, const binary128 *b,
                                const binary128 *c, int *count, binary128 *x1,
                                binary128 *x2) {
-  environment::in_default(each_of<binary128, roots_here<binary128, false>>, n,
-                          a, b, c, count, x1, x2);
+  environment::in_default<environment::computes_on_x87<binary128>>(
+      each_of<binary128, roots_here<binary128, false>>, n, a, b, c, count, x1,
+      x2);
 }
 
 void quadratic_complex_rootsf128_array(size_t n, const binary128 *a,
                                        const binary128 *b, const binary128 *c,
                                        int *count, binary128 *x1,
                                        binary128 *x2) {
-  environment::in_default(each_of<binary128, roots_here<binary128, true>>, n, a,
-                          b, c, count, x1, x2);
+  environment::in_default<environment::computes_on_x87<binary128>>(
+      each_of<binary128, roots_here<binary128, true>>, n, a, b, c, count, x1,
+      x2);
 }
 #endif
 
