@@ -38,7 +38,9 @@ target_include_directories(libquadratic
 if(NOT WIN32)
   target_link_libraries(libquadratic PRIVATE m)
   if(BUILD_SHARED_LIBS)
-    target_link_options(libquadratic PRIVATE -Wl,--as-needed)
+    # libgcc's binary128 arithmetic linked in, so that nothing but the C
+    # library is needed.
+    target_link_options(libquadratic PRIVATE -Wl,--as-needed -static-libgcc)
   endif()
 endif()
 # On x86-64 the library leaves the x87 unit alone: its exception flags,

@@ -24,7 +24,7 @@ for kind in static shared; do
   if [ $kind = shared ]; then
     library=$libdir/libquadratic.so.1
     exported=$(nm -D --defined-only "$library" | awk '{print $3}' | sort | tr '\n' ' ')
-    expected="quadratic_complex_roots quadratic_complex_roots_array quadratic_complex_rootsf quadratic_complex_rootsf_array quadratic_roots quadratic_roots_array quadratic_rootsf quadratic_rootsf_array quadratic_version "
+    expected="quadratic_complex_roots quadratic_complex_roots_array quadratic_complex_rootsf quadratic_complex_rootsf128 quadratic_complex_rootsf128_array quadratic_complex_rootsf_array quadratic_complex_rootsl quadratic_complex_rootsl_array quadratic_roots quadratic_roots_array quadratic_rootsf quadratic_rootsf128 quadratic_rootsf128_array quadratic_rootsf_array quadratic_rootsl quadratic_rootsl_array quadratic_version "
     if [ "$exported" != "$expected" ]; then
       echo "libquadratic.so.1 exports: $exported"
       exit 1
