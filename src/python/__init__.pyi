@@ -2,6 +2,8 @@
 # giving (count, x1, x2). Arrays of one float type give arrays of it (of
 # its complex type for complex_roots); Python and float64 scalars give
 # numpy scalars; anything else numpy takes gives what numpy makes of it.
+# longdouble's precision is Any to numpy's stubs without numpy's mypy
+# plugin, so that its arrays give Any there.
 from typing import Any, Literal, overload
 
 import numpy as np
@@ -65,6 +67,22 @@ class _Roots(np.ufunc):  # type: ignore[misc]
         subok: bool = ...,
         signature: _Signature = ...,
     ) -> tuple[NDArray[np.int32], NDArray[np.float64], NDArray[np.float64]]: ...
+    @overload
+    def __call__(
+        self,
+        a: NDArray[np.longdouble],
+        b: NDArray[np.longdouble],
+        c: NDArray[np.longdouble],
+        /,
+        out: _Out | None = ...,
+        *,
+        where: ArrayLike = ...,
+        casting: _Casting = ...,
+        order: _Order = ...,
+        dtype: DTypeLike = ...,
+        subok: bool = ...,
+        signature: _Signature = ...,
+    ) -> tuple[NDArray[np.int32], NDArray[np.longdouble], NDArray[np.longdouble]]: ...
     @overload
     def __call__(
         self,
@@ -145,6 +163,22 @@ class _ComplexRoots(np.ufunc):  # type: ignore[misc]
     ) -> tuple[
         NDArray[np.int32], NDArray[np.complex128], NDArray[np.complex128]
     ]: ...
+    @overload
+    def __call__(
+        self,
+        a: NDArray[np.longdouble],
+        b: NDArray[np.longdouble],
+        c: NDArray[np.longdouble],
+        /,
+        out: _Out | None = ...,
+        *,
+        where: ArrayLike = ...,
+        casting: _Casting = ...,
+        order: _Order = ...,
+        dtype: DTypeLike = ...,
+        subok: bool = ...,
+        signature: _Signature = ...,
+    ) -> tuple[NDArray[np.int32], NDArray[np.clongdouble], NDArray[np.clongdouble]]: ...
     @overload
     def __call__(
         self,

@@ -1,5 +1,7 @@
 /* root_loops: the ufuncs' loops over arrays of equations, one for each
- * format, each calling the library's array function of that format. */
+ * format (float32, float64, and longdouble where the library has its
+ * long double functions), each calling the library's array function of
+ * that format. */
 #include "python/root_loops.h"
 
 #include <string.h>
@@ -81,6 +83,10 @@ REAL_LOOP(roots_float64, double, quadratic_roots_array)
  * magnitude of a complex pair, or the real roots. */
 REAL_LOOP(complex_parts_float32, float, quadratic_complex_rootsf_array)
 REAL_LOOP(complex_parts_float64, double, quadratic_complex_roots_array)
+#if QUADRATIC_HAS_LONG_DOUBLE
+REAL_LOOP(roots_longdouble, long double, quadratic_rootsl_array)
+REAL_LOOP(complex_parts_longdouble, long double, quadratic_complex_rootsl_array)
+#endif
 
 /* The complex forms, a chunk at a time from its parts, side by side: for
  * a complex pair, re - i*im and re + i*im; a real root with a zero
@@ -129,13 +135,40 @@ REAL_LOOP(complex_parts_float64, double, quadratic_complex_roots_array)
 
 COMPLEX_LOOP(complex_roots_float32, float, npy_cfloat, complex_parts_float32)
 COMPLEX_LOOP(complex_roots_float64, double, npy_cdouble, complex_parts_float64)
+#if QUADRATIC_HAS_LONG_DOUBLE
+COMPLEX_LOOP(complex_roots_longdouble, long double, npy_clongdouble,
+             complex_parts_longdouble)
+#endif
 
-PyUFuncGenericFunction roots_loops[ROOT_LOOPS] = {roots_float32, roots_float64};
+PyUFuncGenericFunction roots_loops[ROOT_LOOPS] = {
+    roots_float32,
+    roots_float64,
+#if QUADRATIC_HAS_LONG_DOUBLE
+    roots_longdouble,
+#endif
+};
 PyUFuncGenericFunction complex_roots_loops[ROOT_LOOPS] = {
-    complex_roots_float32, complex_roots_float64};
+    complex_roots_float32,
+    complex_roots_float64,
+#if QUADRATIC_HAS_LONG_DOUBLE
+    complex_roots_longdouble,
+#endif
+};
 char roots_types[ROOT_LOOPS * 6] = {
-    NPY_FLOAT,  NPY_FLOAT,  NPY_FLOAT,  NPY_INT, NPY_FLOAT,  NPY_FLOAT,
-    NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_INT, NPY_DOUBLE, NPY_DOUBLE};
+    NPY_FLOAT,      NPY_FLOAT,      NPY_FLOAT,      NPY_INT,
+    NPY_FLOAT,      NPY_FLOAT,      NPY_DOUBLE,     NPY_DOUBLE,
+    NPY_DOUBLE,     NPY_INT,        NPY_DOUBLE,     NPY_DOUBLE,
+#if QUADRATIC_HAS_LONG_DOUBLE
+    NPY_LONGDOUBLE, NPY_LONGDOUBLE, NPY_LONGDOUBLE, NPY_INT,
+    NPY_LONGDOUBLE, NPY_LONGDOUBLE,
+#endif
+};
 char complex_roots_types[ROOT_LOOPS * 6] = {
-    NPY_FLOAT,  NPY_FLOAT,  NPY_FLOAT,  NPY_INT, NPY_CFLOAT,  NPY_CFLOAT,
-    NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_INT, NPY_CDOUBLE, NPY_CDOUBLE};
+    NPY_FLOAT,       NPY_FLOAT,       NPY_FLOAT,      NPY_INT,
+    NPY_CFLOAT,      NPY_CFLOAT,      NPY_DOUBLE,     NPY_DOUBLE,
+    NPY_DOUBLE,      NPY_INT,         NPY_CDOUBLE,    NPY_CDOUBLE,
+#if QUADRATIC_HAS_LONG_DOUBLE
+    NPY_LONGDOUBLE,  NPY_LONGDOUBLE,  NPY_LONGDOUBLE, NPY_INT,
+    NPY_CLONGDOUBLE, NPY_CLONGDOUBLE,
+#endif
+};

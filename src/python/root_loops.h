@@ -6,7 +6,11 @@
 
 #include "python/numpy_api.h"
 
-enum { ROOT_LOOPS = 2 };
+#include "quadratic.h"
+
+/* float32 and float64, and longdouble where the library has it (not where
+ * long double is IBM's pair of doubles). */
+enum { ROOT_LOOPS = 2 + QUADRATIC_HAS_LONG_DOUBLE };
 
 extern PyUFuncGenericFunction roots_loops[ROOT_LOOPS];
 extern PyUFuncGenericFunction complex_roots_loops[ROOT_LOOPS];

@@ -226,7 +226,10 @@ def test_promotion_and_refused_dtypes():
                            np.float16(2))[1].dtype == np.float32
     assert quadratic.complex_roots(f32, f32, f32)[1].dtype == np.complex64
     assert quadratic.complex_roots(f64, f64, f64)[1].dtype == np.complex128
-    for refused in (np.longdouble(1), np.complex128(1), np.array([1], object)):
+    wide = np.longdouble
+    assert quadratic.roots(wide(1), f64, f32)[1].dtype == wide
+    assert quadratic.complex_roots(wide(1), f64, f64)[1].dtype == np.clongdouble
+    for refused in (np.complex128(1), np.array([1], object)):
         with pytest.raises(TypeError):
             quadratic.roots(refused, f64, f64)
     assert quadratic.__version__ == os.environ["QUADRATIC_VERSION"]
@@ -243,6 +246,8 @@ OUT_CASES = [
     (np.float64, "roots", (None, None, np.float16), True),
     (np.float32, "roots", (None, np.float16, None), True),
     (np.float64, "complex_roots", (None, np.complex64, None), True),
+    (np.longdouble, "roots", (None, np.float64, None), True),
+    (np.longdouble, "complex_roots", (None, None, np.complex128), True),
     (np.float64, "roots", (np.int8, np.float64, np.longdouble), False),
     (np.float32, "roots", (np.int64, np.float64, np.float32), False),
     (np.float32, "complex_roots", (None, np.complex128, np.complex64), False),

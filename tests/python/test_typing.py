@@ -23,9 +23,9 @@ def mypy(*arguments):
         capture_output=True, text=True, cwd=HERE, check=False)
 
 
-def mypy_errors(program):
+def mypy_errors(program, *options):
     """mypy's errors in `program`: the numbers of their lines."""
-    run = mypy(os.path.join(HERE, program))
+    run = mypy(*options, os.path.join(HERE, program))
     lines = run.stdout.splitlines()
     assert run.returncode in (0, 1), run.stdout + run.stderr
     # Every error is the program's own: none for a missing stub.
@@ -48,6 +48,14 @@ def test_the_stubs_pass_mypy():
 
 def test_a_typed_program_is_accepted():
     errors, output = mypy_errors("typed_use.py")
+    assert not errors, output
+
+
+def test_longdouble_with_numpys_plugin(tmp_path):
+    config = tmp_path / "mypy.ini"
+    config.write_text("[mypy]\nplugins = numpy.typing.mypy_plugin\n")
+    errors, output = mypy_errors("typed_longdouble.py", "--config-file",
+                                 str(config))
     assert not errors, output
 
 
