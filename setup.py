@@ -110,10 +110,9 @@ setup(
                  "src/python/one_rounding.c", "src/python/ufunc_type.c"],
         include_dirs=["src", numpy.get_include()],
         define_macros=[("NPY_NO_DEPRECATED_API", "NPY_1_7_API_VERSION")],
-        extra_compile_args=["-std=c99"] + HIDDEN,
+        extra_compile_args=HIDDEN,
         libraries=["m"])],
     cmdclass={"build_ext": BuildWithLibrary},
     options={"build": {"build_base": BUILD},
              "egg_info": {"egg_base": BUILD}},
-    zip_safe=False,
 )

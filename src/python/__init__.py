@@ -1,5 +1,6 @@
 """The correctly rounded roots of quadratic equations, for numpy arrays:
-roots() and complex_roots(), ufuncs of float32 and float64 equations."""
+roots() and complex_roots(), ufuncs of float32, float64 and longdouble
+equations."""
 
 from quadratic._ufuncs import __version__, complex_roots, roots
 
