@@ -457,23 +457,19 @@ template <class Float> struct proposed_in_format {
   using wide = Float;
   using operand = Float;
   static Float discriminant(Float a, Float b, Float c) {
-    const Float b_b = b * b, four_a_c = 4 * a * c;
-    const Float rounded = b_b - four_a_c;
+    const Float rounded = b * b - 4 * a * c;
     const Float least = from_ordinal<Float>(1);
-    // Each product within 2^-p of itself and the difference rounded once,
-    // where every coefficient lies within 2^+-4000 (or is zero), so that
-    // nothing leaves the normal range: beyond 2^-(p - 3) of the products'
-    // sum, the rounded difference has the exact one's sign.
+    // Where every coefficient lies within 2^+-4000 (or is zero), nothing
+    // leaves the normal range, and b*b and (4a)*c are each rounded once:
+    // rounding is monotonic, so b^2 > 4ac gives b*b >= 4ac rounded, and
+    // their rounded difference, where it is not zero, has the exact one's
+    // sign.
     constexpr Float reach = power_of_two<Float>(4000);
     const auto in_range = [&](Float x) {
       const Float magnitude = x < 0 ? -x : x;
       return magnitude == 0 || (magnitude <= reach && magnitude >= 1 / reach);
     };
-    const Float size = b_b + (four_a_c < 0 ? -four_a_c : four_a_c);
-    const Float bound =
-        size / power_of_two<Float>(binary_format<Float>::significand_bits - 3);
-    if (in_range(a) && in_range(b) && in_range(c) &&
-        (rounded > bound || rounded < -bound))
+    if (rounded != 0 && in_range(a) && in_range(b) && in_range(c))
       return rounded;
     const int exact_sign = exact_equation(a, b, c).discriminant_sign;
     if (exact_sign == 0)
