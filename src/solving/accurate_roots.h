@@ -200,9 +200,11 @@ dyadic<Float> dyadic_of(bool negative, uint128 magnitude, int exponent) {
   x.exponent = exponent;
   const auto low = static_cast<std::uint64_t>(magnitude);
   const auto high = static_cast<std::uint64_t>(magnitude >> 64);
-  x.magnitude = decltype(x.magnitude)(high);
-  x.magnitude.shift_left(64);
-  x.magnitude.add(decltype(x.magnitude)(low));
+  const std::uint64_t halves[2] = {low, high};
+  for (int i = 0; i < 4; ++i)
+    x.magnitude.limbs[i] =
+        static_cast<std::uint32_t>(halves[i / 2] >> (i % 2 * 32));
+  x.magnitude.size = limbs::trimmed(x.magnitude.limbs, 4);
   return x;
 }
 
@@ -459,15 +461,20 @@ template <class Float> struct proposed_in_format {
   static Float discriminant(Float a, Float b, Float c) {
     const Float rounded = b * b - 4 * a * c;
     const Float least = from_ordinal<Float>(1);
-    // Where every coefficient lies within 2^+-4000 (or is zero), nothing
-    // leaves the normal range, and b*b and (4a)*c are each rounded once:
-    // rounding is monotonic, so b^2 > 4ac gives b*b >= 4ac rounded, and
-    // their rounded difference, where it is not zero, has the exact one's
-    // sign.
-    constexpr Float reach = power_of_two<Float>(4000);
-    const auto in_range = [&](Float x) {
-      const Float magnitude = x < 0 ? -x : x;
-      return magnitude == 0 || (magnitude <= reach && magnitude >= 1 / reach);
+    // Where every coefficient lies from 2^-4000 to 2^4000 (or is zero),
+    // nothing leaves the normal range, and b*b and (4a)*c are each rounded
+    // once: rounding is monotonic, so b^2 > 4ac gives b*b >= 4ac rounded,
+    // and their rounded difference, where it is not zero, has the exact
+    // one's sign. The range is checked on the places (integers), as the
+    // software formats compare slowly.
+    using place = typename binary_format<Float>::bits;
+    constexpr int bias = binary_format<Float>::bias;
+    constexpr int shift = binary_format<Float>::fraction_bits;
+    const auto in_range = [](Float x) {
+      const place k = ordinal_of(x);
+      return k == place{0} ||
+             (!(k < static_cast<place>(bias - 4000) << shift) &&
+              k < static_cast<place>(bias + 4000) << shift);
     };
     if (rounded != 0 && in_range(a) && in_range(b) && in_range(c))
       return rounded;
