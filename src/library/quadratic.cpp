@@ -23,20 +23,20 @@ namespace {
 // would cost a float's call a third of its time.
 template <class Float> void swap_where(bool swap, Float &x, Float &y) {
   using bits = typename binary_format<Float>::bits;
-  if constexpr (sizeof(bits) != sizeof(Float) || sizeof(bits) > 8) {
+  if constexpr (sizeof(Float) > 8) {
     // The wider formats' calls take far longer than a branch.
     if (swap)
       std::swap(x, y);
-    return;
+  } else {
+    bits x_bits, y_bits;
+    std::memcpy(&x_bits, &x, sizeof x);
+    std::memcpy(&y_bits, &y, sizeof y);
+    const bits differing = (x_bits ^ y_bits) & (bits{0} - bits{swap});
+    x_bits ^= differing;
+    y_bits ^= differing;
+    std::memcpy(&x, &x_bits, sizeof x);
+    std::memcpy(&y, &y_bits, sizeof y);
   }
-  bits x_bits, y_bits;
-  std::memcpy(&x_bits, &x, sizeof x);
-  std::memcpy(&y_bits, &y, sizeof y);
-  const bits differing = (x_bits ^ y_bits) & (bits{0} - bits{swap});
-  x_bits ^= differing;
-  y_bits ^= differing;
-  std::memcpy(&x, &x_bits, sizeof x);
-  std::memcpy(&y, &y_bits, sizeof y);
 }
 
 template <class Float> bool finite(Float x) {

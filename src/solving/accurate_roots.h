@@ -30,6 +30,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <type_traits>
 
 namespace accurate {
@@ -120,34 +122,52 @@ struct proposed_in_extended {
   static constexpr double error = 0x1p-60;
 };
 
-template <class Products> struct proposed_in_double_double_by {
-  using wide = double_double_by<Products>;
-  using operand = double;
+// 2^n, for n >= 0, as a constant.
+template <class Base> constexpr Base power_of_two(int n) {
+  Base power = 1;
+  for (int i = 0; i < n; ++i)
+    power *= 2;
+  return power;
+}
+
+// Pairs of `Base` values: of doubles for a double's roots, of the x87
+// unit's long doubles for its own format's, each bound below in units of
+// u = 2^-2p (p the base format's bits).
+template <class Products, class Base = double>
+struct proposed_in_double_double_by {
+  using wide = double_double_by<Products, Base>;
+  using operand = Base;
   // Where every nonzero coefficient's magnitude lies from 2^-300 to
-  // 2^300, every value formed (the products, the discriminant, its root,
-  // the roots and their low parts) is a normal double, far from overflow,
-  // as double_double's bounds need. And double arithmetic must round once.
-  static bool holds(double a, double b, double c) {
-    if (FLT_EVAL_METHOD != 0)
+  // 2^300 (for a double; for another base the same share of its exponent
+  // range), every value formed (the products, the discriminant, its root,
+  // the roots and their low parts) is a normal value of the base format,
+  // far from overflow, as double_double's bounds need. And its arithmetic
+  // must round once.
+  static constexpr int reach =
+      std::numeric_limits<Base>::max_exponent * 300 / 1024;
+  static bool holds(Base a, Base b, Base c) {
+    if (std::is_same_v<Base, double> && FLT_EVAL_METHOD != 0)
       return false;
-    const auto in_range = [](double x) {
-      const double magnitude = std::fabs(x);
-      return magnitude == 0 || (magnitude >= 0x1p-300 && magnitude <= 0x1p300);
+    constexpr Base most = power_of_two<Base>(reach), least = 1 / most;
+    const auto in_range = [](Base x) {
+      const Base magnitude = std::fabs(x);
+      return magnitude == 0 || (magnitude >= least && magnitude <= most);
     };
     return in_range(a) && in_range(b) && in_range(c);
   }
-  // Within 3 units of 2^-106 of the exact one, relative to it, its sign
-  // exact: the difference of the exact products b*b and 4ac, each a pair
-  // of doubles, in double-double's sum, which Joldes, Muller and Popescu
-  // bound so for any signs, even where the products cancel.
-  static wide discriminant(double a, double b, double c) {
+  // Within 3u of the exact one, relative to it, its sign exact: the
+  // difference of the exact products b*b and 4ac, each a pair, in
+  // double-double's sum, which Joldes, Muller and Popescu bound so for any
+  // signs, even where the products cancel.
+  static wide discriminant(Base a, Base b, Base c) {
     return two_product<Products>(b, b) - two_product<Products>(4 * a, c);
   }
-  // The discriminant within 3 units of 2^-106, its root within 8, the sum
-  // with b (of the root's sign) within 10, each root (a quotient) within
-  // 31: 2^-101. 2^-96 leaves room; the tests hold every proposal to
-  // 2^-100.
-  static constexpr double error = 0x1p-96;
+  // The discriminant within 3u, its root within 8, the sum with b (of the
+  // root's sign) within 10, each root (a quotient) within 31: 2^-101 for
+  // a double. 2^-96 (2^5 u) leaves room; the tests hold every double's
+  // proposal to 2^-100.
+  static constexpr double error =
+      1.0 / power_of_two<double>(2 * std::numeric_limits<Base>::digits - 10);
 };
 
 using proposed_in_double_double = proposed_in_double_double_by<native_products>;
@@ -180,9 +200,11 @@ dyadic<Float> dyadic_of(bool negative, uint128 magnitude, int exponent) {
   x.exponent = exponent;
   const auto low = static_cast<std::uint64_t>(magnitude);
   const auto high = static_cast<std::uint64_t>(magnitude >> 64);
-  x.magnitude = decltype(x.magnitude)(high);
-  x.magnitude.shift_left(64);
-  x.magnitude.add(decltype(x.magnitude)(low));
+  const std::uint64_t halves[2] = {low, high};
+  for (int i = 0; i < 4; ++i)
+    x.magnitude.limbs[i] =
+        static_cast<std::uint32_t>(halves[i / 2] >> (i % 2 * 32));
+  x.magnitude.size = limbs::trimmed(x.magnitude.limbs, 4);
   return x;
 }
 
@@ -329,6 +351,23 @@ int compare_root(const equation<Float> &e, int s, const dyadic<Float> &m) {
   return e.a.negative ? -sum_sign : sum_sign;
 }
 
+// The sign of the root (-b + s*sqrt(D)) / (2a), or of the part that the
+// equation names, from the coefficients' signs: where a and c differ in
+// sign, sqrt(D) > |b| and s decides; where they agree (D > 0, so b is not
+// zero), -b does; a zero c makes the root with s of b's sign zero.
+template <class Float> int sign_of_root(const equation<Float> &e, int s) {
+  const int a_sign = sign(e.a), b_sign = sign(e.b), c_sign = sign(e.c);
+  if (e.of == part::imaginary)
+    return 1;
+  if (e.of == part::real || e.discriminant_sign == 0)
+    return -b_sign * a_sign;
+  if (c_sign == 0)
+    return b_sign == 0 || b_sign == s ? 0 : s * a_sign;
+  if (c_sign != a_sign)
+    return s * a_sign;
+  return -b_sign * a_sign;
+}
+
 // The midpoint between the non-negative value at a place and the next one
 // up; past the largest finite value, the point from which values round to
 // infinity.
@@ -351,7 +390,7 @@ template <class Float>
                                      Float start) {
   using format = binary_format<Float>;
   using place = typename format::bits;
-  const int root_sign = compare_root(e, s, dyadic<Float>{});
+  const int root_sign = sign_of_root(e, s);
   if (root_sign == 0)
     return from_ordinal<Float>(place{0});
   const bool negative = root_sign < 0;
@@ -421,8 +460,25 @@ template <class Float> struct proposed_in_format {
   using operand = Float;
   static Float discriminant(Float a, Float b, Float c) {
     const Float rounded = b * b - 4 * a * c;
-    const int exact_sign = exact_equation(a, b, c).discriminant_sign;
     const Float least = from_ordinal<Float>(1);
+    // Where every coefficient lies from 2^-4000 to 2^4000 (or is zero),
+    // nothing leaves the normal range, and b*b and (4a)*c are each rounded
+    // once: rounding is monotonic, so b^2 > 4ac gives b*b >= 4ac rounded,
+    // and their rounded difference, where it is not zero, has the exact
+    // one's sign. The range is checked on the places (integers), as the
+    // software formats compare slowly.
+    using place = typename binary_format<Float>::bits;
+    constexpr int bias = binary_format<Float>::bias;
+    constexpr int shift = binary_format<Float>::fraction_bits;
+    const auto in_range = [](Float x) {
+      const place k = ordinal_of(x);
+      return k == place{0} ||
+             (!(k < static_cast<place>(bias - 4000) << shift) &&
+              k < static_cast<place>(bias + 4000) << shift);
+    };
+    if (rounded != 0 && in_range(a) && in_range(b) && in_range(c))
+      return rounded;
+    const int exact_sign = exact_equation(a, b, c).discriminant_sign;
     if (exact_sign == 0)
       return 0;
     if (exact_sign > 0)
@@ -478,7 +534,9 @@ bool settled(typename Proposer::wide proposal, Float &root) {
   if constexpr (std::is_same_v<wide, Float>) {
     return false;
   } else if constexpr (is_double_double<wide>) {
-    const double margin = std::fabs(proposal.hi) * Proposer::error;
+    using base = typename wide::base;
+    const base margin =
+        std::fabs(proposal.hi) * static_cast<base>(Proposer::error);
     low = proposal.hi + (proposal.lo - margin);
     high = proposal.hi + (proposal.lo + margin);
   } else {
@@ -512,7 +570,13 @@ template <class Proposer, class Float>
 roots solve_as(Proposer, Float a, Float b, Float c, Float &x1, Float &x2,
                bool complex) {
   const proposal<Proposer> proposed = propose<Proposer>(a, b, c, complex);
-  const auto whole = [&] { return exact_equation(a, b, c); };
+  // The exact equation once, for the roots that need it.
+  std::optional<equation<Float>> exact;
+  const auto whole = [&] {
+    if (!exact)
+      exact = exact_equation(a, b, c);
+    return *exact;
+  };
   switch (proposed.found) {
   case roots::one:
     round_root<Proposer>(proposed.x1, 1, whole, x1);
@@ -580,9 +644,21 @@ inline roots solve(double a, double b, double c, double &x1, double &x2,
 }
 
 #if QUADRATIC_WIDE_LONG_DOUBLE
+// long double's roots: where it is the x87 format, proposed in pairs of
+// long doubles within their range, and in the format itself elsewhere, as
+// binary128's are.
 inline roots solve(long double a, long double b, long double c, long double &x1,
                    long double &x2, bool complex) {
-  return solve_as(proposed_in_format<long double>{}, a, b, c, x1, x2, complex);
+  if constexpr (!binary_format<long double>::explicit_integer_bit) {
+    return solve_as(proposed_in_format<long double>{}, a, b, c, x1, x2,
+                    complex);
+  } else {
+    using pairs = proposed_in_double_double_by<dekker_halves, long double>;
+    if (pairs::holds(a, b, c))
+      return solve_as(pairs{}, a, b, c, x1, x2, complex);
+    return solve_as(proposed_in_format<long double>{}, a, b, c, x1, x2,
+                    complex);
+  }
 }
 #endif
 

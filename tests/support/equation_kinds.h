@@ -88,7 +88,7 @@ using Kinds = std::vector<std::pair<
 template <class Float> Kinds<Float> kinds() {
   using G = Generator<Float>;
   using C = Coefficients<Float>;
-  constexpr int greatest = G::greatest, least = G::least;
+  constexpr int greatest = G::greatest, least = G::least, digits = G::digits;
   return {
       {"one root far smaller than the other",
        [](G &g) {
@@ -138,6 +138,21 @@ template <class Float> Kinds<Float> kinds() {
          // -b/a is an odd multiple of half the least subnormal, halfway
          // between two subnormals, when a is 2 and b an odd subnormal.
          return C{2 * g.sign(), g.sign() * test_math::ldexp(g.odd(), least), 0};
+       }},
+      {"roots a 2^-p part of a unit from a rounding midpoint",
+       [](G &g) {
+         // x^2 - B x -+ B/2 (B a whole number of `digits` bits) has a
+         // root B +- 1/2 - 1/4B + ...: a fraction 2^-digits of a unit from
+         // the midpoint B +- 1/2, closer than any proposal's error bound.
+         // Scaled by powers of two: a by 2^k, the roots by 2^(e - k).
+         const Float big =
+             1 + test_math::ldexp(g.random_whole(digits - 1), 1 - digits);
+         const Float b_magnitude = test_math::ldexp(big, digits - 1);
+         const int e = g.between(-greatest / 8, greatest / 8),
+                   k = g.between(-20, 20);
+         return C{g.sign() * test_math::ldexp(Float{1}, k),
+                  -test_math::ldexp(b_magnitude, e),
+                  g.sign() * test_math::ldexp(b_magnitude, 2 * e - k - 1)};
        }},
       {"discriminants beyond the format",
        [](G &g) {
