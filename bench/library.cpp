@@ -5,9 +5,19 @@
 // check included, and the same with the caller's rounding set upward, so
 // that the environment is switched and restored at every call. The least
 // of five passes over a million equations. Then the array functions on
-// the same equations, as arrays of each coefficient.
+// the same equations, as arrays of each coefficient. Last the long double
+// and binary128 calls (of the same equations, converted exactly), beside
+// the textbook formula in the same type (its numerically stable form:
+// q = -(b + sign(b) sqrt(b^2 - 4ac)) / 2, then q/a and c/q), binary128's
+// with libquadmath's sqrtq where __float128 is not long double.
 #include "least_time.h"
 #include "quadratic.h"
+
+#include <cfloat>
+#include <cmath>
+#if QUADRATIC_HAS_FLOAT128 && LDBL_MANT_DIG != 113
+#include <quadmath.h>
+#endif
 
 #include <boost/math/tools/roots.hpp>
 #include <gsl/gsl_poly.h>
@@ -25,6 +35,20 @@ namespace {
 volatile double sink;
 
 template <class Float> struct equation { Float a, b, c; };
+
+// The textbook formula's real roots, in Float, with the square root that
+// `root` takes: their number, as the library's functions return it.
+template <class Float, class Root>
+int textbook(Float a, Float b, Float c, Float &x1, Float &x2, Root root) {
+  const Float d = b * b - 4 * a * c;
+  if (d < 0)
+    return 0;
+  const Float s = root(d);
+  const Float q = -(b + (b < 0 ? -s : s)) / 2;
+  x1 = q / a;
+  x2 = c / q;
+  return d == 0 ? 1 : 2;
+}
 
 } // namespace
 
@@ -112,5 +136,39 @@ int main() {
   array_rows(doubles, quadratic_roots_array, quadratic_complex_roots_array,
              "quadratic_roots_array (double)",
              "quadratic_complex_roots_array (double)");
+  // The wider formats, one call at a time.
+  const auto wide_rows = [&](auto zero, auto library, auto root,
+                             const char *textbook_row,
+                             const char *library_row) {
+    using Float = decltype(zero);
+    std::vector<equation<Float>> wide;
+    for (const auto &e : doubles)
+      wide.push_back({e.a, e.b, e.c});
+    row(textbook_row, least_ns_each(count, [&] {
+          Float sum = 0, x1, x2;
+          for (const auto &e : wide)
+            if (textbook(e.a, e.b, e.c, x1, x2, root) == 2)
+              sum += x1 + x2;
+          sink = static_cast<double>(sum);
+        }));
+    row(library_row, least_ns_each(count, [&] {
+          Float sum = 0, x1, x2;
+          for (const auto &e : wide)
+            if (library(e.a, e.b, e.c, &x1, &x2) == 2)
+              sum += x1 + x2;
+          sink = static_cast<double>(sum);
+        }));
+  };
+#if QUADRATIC_HAS_LONG_DOUBLE
+  wide_rows(
+      0.0L, quadratic_rootsl, [](long double x) { return std::sqrt(x); },
+      "textbook formula (long double)", "quadratic_rootsl (long double)");
+#endif
+#if QUADRATIC_HAS_FLOAT128 && LDBL_MANT_DIG != 113
+  wide_rows(
+      quadratic_float128{0}, quadratic_rootsf128,
+      [](quadratic_float128 x) { return sqrtq(x); },
+      "textbook formula, sqrtq (binary128)", "quadratic_rootsf128 (binary128)");
+#endif
   return 0;
 }

@@ -1,16 +1,18 @@
 #!/usr/bin/python3
 """What the module's correctly rounded roots cost, beside numpy's own.
 
-For a million equations of coefficients in [-100, 100], in float32 and in
-float64: quadratic.roots, beside numpy's vectorised textbook formula
-((-b - np.sqrt(b*b - 4*a*c)) / (2*a) and its + twin, which are neither
-correctly rounded nor safe from cancellation), each the least of five
-runs; and np.roots in a loop over a thousand equations (companion-matrix
-eigenvalues, one polynomial a call), per equation. Then, with the
-rounding of the float32 textbook roots against the correctly rounded
-ones, how many ulps off they are.
+For a million equations of coefficients in [-100, 100], in float32, in
+float64 and in longdouble: quadratic.roots, beside numpy's vectorised
+textbook formula ((-b - np.sqrt(b*b - 4*a*c)) / (2*a) and its + twin,
+which are neither correctly rounded nor safe from cancellation), each the
+least of five runs; and np.roots in a loop over a thousand equations
+(companion-matrix eigenvalues, one polynomial a call; numpy has none in
+longdouble), per equation. Then, with the rounding of the float32
+textbook roots against the correctly rounded ones, how many ulps off
+they are.
 
 Usage: PYTHONPATH=build/python bench/python.py
+(or, with the package pip installed, that environment's python)
 """
 
 import time
@@ -39,7 +41,7 @@ def main():
     n = 1_000_000
     rng = np.random.default_rng(1217)
     print("%-40s %12s %14s" % ("", "ns an equation", "times textbook"))
-    for dtype in (np.float32, np.float64):
+    for dtype in (np.float32, np.float64, np.longdouble):
         a, b, c = (rng.uniform(-100, 100, n).astype(dtype) for _ in range(3))
         formula = least_time(lambda: textbook(a, b, c)) / n
         ours = least_time(lambda: quadratic.roots(a, b, c)) / n
@@ -51,6 +53,8 @@ def main():
         pairs = least_time(lambda: quadratic.complex_roots(a, b, c)) / n
         print("%-40s %12.1f %14.2f" % ("quadratic.complex_roots, " + name,
                                        pairs * 1e9, pairs / formula))
+        if dtype == np.longdouble:
+            continue  # np.roots' eigenvalues have no longdouble
         m = 1000
         loop = least_time(lambda: [np.roots([a[i], b[i], c[i]])
                                    for i in range(m)], runs=3) / m

@@ -79,7 +79,9 @@ if(BUILD_SHARED_LIBS)
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
   if(NOT WIN32)
-    target_link_options(libquadratic PRIVATE -Wl,--as-needed)
+    # libgcc's binary128 arithmetic linked in, so that nothing but the C
+    # library is needed.
+    target_link_options(libquadratic PRIVATE -Wl,--as-needed -static-libgcc)
   endif()
   set(static_library libquadratic_static)
 else()

@@ -1,7 +1,8 @@
-# The Python module `quadratic`: the library's roots as numpy ufuncs
-# (src/python/), built against Debian's python3-dev and python3-numpy
-# with the library linked in, and installed where Debian's python3 finds
-# it. Python is optional: without them the rest builds and tests as
+# The Python package `quadratic`: the library's roots as numpy ufuncs
+# (src/python/), its module quadratic._ufuncs built against Debian's
+# python3-dev and python3-numpy with the library linked in, beside the
+# package's Python file and type stubs, and installed where Debian's
+# python3 finds it. setup.py builds the same for pip. Python is optional: without them the rest builds and tests as
 # before, and the test command says what it skipped. Not in a cross
 # build (it would need the target's Python headers), nor with the
 # sanitizers (Python does not load their runtime).
@@ -29,24 +30,40 @@ if(QUADRATIC_PYTHON_SKIPPED STREQUAL "")
   # The library's objects themselves, so that the module needs no other
   # package's library.
   Python3_add_library(quadratic_python MODULE WITH_SOABI
-                      src/python/quadratic_module.c
+                      src/python/ufuncs_module.c
+                      src/python/root_loops.c
+                      src/python/one_rounding.c
+                      src/python/ufunc_type.c
                       $<TARGET_OBJECTS:quadratic_objects>)
+  # Where the package is found in the build tree, for the tests.
+  set(QUADRATIC_PYTHON_PATH ${CMAKE_CURRENT_BINARY_DIR}/python)
+  set(python_package ${QUADRATIC_PYTHON_PATH}/quadratic)
   set_target_properties(quadratic_python PROPERTIES
-    OUTPUT_NAME quadratic
-    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/python
+    OUTPUT_NAME _ufuncs
+    LIBRARY_OUTPUT_DIRECTORY ${python_package}
     C_VISIBILITY_PRESET hidden)
   target_include_directories(quadratic_python PRIVATE
-                             ${CMAKE_CURRENT_BINARY_DIR}/include)
+                             ${CMAKE_CURRENT_BINARY_DIR}/include
+                             ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(quadratic_python PRIVATE Python3::NumPy)
   if(NOT WIN32)
     target_link_libraries(quadratic_python PRIVATE m)
   endif()
+  # The package's Python side, beside the module in the build tree too,
+  # so that the tests import the package as it is installed.
+  set(python_files __init__.py __init__.pyi py.typed)
+  foreach(file ${python_files})
+    configure_file(src/python/${file} ${python_package}/${file} COPYONLY)
+  endforeach()
+  list(TRANSFORM python_files PREPEND ${python_package}/)
+  set(python_dir lib/python3/dist-packages/quadratic)
   install(TARGETS quadratic_python
-          LIBRARY DESTINATION lib/python3/dist-packages COMPONENT python)
+          LIBRARY DESTINATION ${python_dir} COMPONENT python)
+  install(FILES ${python_files} DESTINATION ${python_dir} COMPONENT python)
   # The compiler's name and version, which nothing reads, do not ship.
   if(CMAKE_OBJCOPY)
     install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
-                    \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/python3/dist-packages/$<TARGET_FILE_NAME:quadratic_python>
+                    \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${python_dir}/$<TARGET_FILE_NAME:quadratic_python>
                     COMMAND_ERROR_IS_FATAL ANY)"
             COMPONENT python)
   endif()

@@ -8,7 +8,8 @@
 # and the number reader's and writer's against its C library (under
 # qemu a fifth of their generated cases, every kind), where float arithmetic is done in
 # the x87 registers; on i386 and arm64, the library's tests. On every
-# target, programs that link the installed library solve with it, and
+# target, programs that link the installed library solve with it, its
+# binary128 roots are GMP's exact roots rounded once, and
 # the console pictures of generated equations are the native bytes.
 # Exits 0 only when every test passed.
 # Usage: tests/cross.sh arm64|armel|armhf|i386|mips64el|ppc64el|riscv64|s390x|win64
@@ -106,7 +107,13 @@ for consumer in consumer_c consumer_cpp; do
   [ -f "$prefix/$consumer.exe" ] && consumer=$consumer.exe
   $runner "$prefix/$consumer"
 done
-rm -rf "$prefix"
+# The driver of the binary128 roots' test, run there by the native test
+# below, which has GMP.
+if [ "$arch" != win64 ]; then
+  # shellcheck disable=SC2046
+  "$cxx" -static -o "$prefix/wide_driver" tests/library/wide_driver.cpp \
+    $(pkg-config --cflags --libs --static quadratic)
+fi
 
 # The library's tests on the target: on arm64 all of them, flush to zero
 # in FPCR among the environments. Under qemu-i386 the edge cases and the
@@ -132,7 +139,18 @@ fi
 # The suite's harness is built natively; configured once, so that several
 # of these runs can share it side by side.
 [ -f build/CMakeCache.txt ] || cmake -S . -B build
-cmake --build build --target quadratic quadratic_tests worked_solution_tests picture_tests
+cmake --build build --target quadratic quadratic_tests worked_solution_tests picture_tests \
+  wide_roots_tests
+
+# The target's binary128 roots, by both names where long double is
+# binary128, against GMP's exact roots computed here (under qemu a tenth
+# of the generated cases, every kind); skipped where the target has no
+# binary128.
+if [ "$arch" != win64 ]; then
+  env "${emulated[@]}" QUADRATIC_TEST_WIDE_DRIVER="${runner:+$runner }$prefix/wide_driver" \
+    build/tests/wide_roots_tests --gtest_filter='WideRoots.AnotherProcessors*'
+fi
+rm -rf "$prefix"
 if [ -n "$runner" ]; then
   QUADRATIC_TEST_PROGRAM="$PWD/$program" QUADRATIC_TEST_LAUNCHER="$runner" \
     ctest --test-dir build -L program --output-on-failure -j2

@@ -12,6 +12,7 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <type_traits>
 
 namespace environment {
 
@@ -44,15 +45,20 @@ constexpr bool uses_x87 = extended_on_x87;
 #else
 constexpr bool uses_x87 = true;
 #endif
+// long double, the x87 unit's own format, computes on it; and libgcc's
+// binary128 arithmetic raises some of its exceptions there.
+template <class Float>
+constexpr bool computes_on_x87 = uses_x87 || sizeof(Float) > sizeof(double);
 
 // The default environment from construction to destruction, the
-// caller's before and after.
-class default_environment {
+// caller's before and after; the x87 unit's too where `x87` says that the
+// computation uses it.
+template <bool x87 = uses_x87> class default_environment {
 public:
   default_environment() {
     if constexpr (uses_sse)
       asm volatile("stmxcsr %0" : "=m"(caller_sse));
-    if constexpr (uses_x87) {
+    if constexpr (x87) {
       asm volatile("fnstcw %0" : "=m"(caller_x87));
       asm volatile("fnstsw %0" : "=m"(caller_status));
     }
@@ -78,7 +84,7 @@ public:
       if (sse != caller_sse)
         asm volatile("ldmxcsr %0" : : "m"(caller_sse) : "memory");
     }
-    if constexpr (uses_x87) {
+    if constexpr (x87) {
       if (!x87_as_default) {
         asm volatile("fldenv %0" : : "m"(caller_environment) : "memory");
         return;
@@ -108,12 +114,18 @@ private:
   x87_environment caller_environment;
 };
 
+#else
+constexpr bool uses_x87 = false;
+template <class Float> constexpr bool computes_on_x87 = false;
+#endif
+
+#if defined(__x86_64__) || defined(__i386__)
 #elif defined(__aarch64__)
 
 // Rounding (bits 22-23), flush to zero (24) and the traps (8-12, 15).
 constexpr std::uint64_t fpcr_controls = 0x01c09f00;
 
-class default_environment {
+template <bool = false> class default_environment {
 public:
   default_environment() {
     asm volatile("mrs %0, fpcr" : "=r"(caller_controls));
@@ -142,7 +154,7 @@ private:
 #else
 
 // Elsewhere through the C library, which sets every control it knows.
-class default_environment {
+template <bool = false> class default_environment {
 public:
   default_environment() {
     std::fegetenv(&caller);
@@ -162,9 +174,9 @@ private:
 // `compute` run in the default environment: it must not be inlined here,
 // so that none of its operations can move across the switches (the call
 // may write memory, which the switches' memory clobbers keep in order).
-template <class Result, class... Arguments>
+template <bool x87 = uses_x87, class Result, class... Arguments>
 Result in_default(Result (*compute)(Arguments...), Arguments... arguments) {
-  const default_environment in_default;
+  const default_environment<x87> in_default;
   return compute(arguments...);
 }
 

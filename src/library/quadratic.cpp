@@ -23,22 +23,42 @@ namespace {
 // would cost a float's call a third of its time.
 template <class Float> void swap_where(bool swap, Float &x, Float &y) {
   using bits = typename binary_format<Float>::bits;
-  bits x_bits, y_bits;
-  std::memcpy(&x_bits, &x, sizeof x);
-  std::memcpy(&y_bits, &y, sizeof y);
-  const bits differing = (x_bits ^ y_bits) & (bits{0} - bits{swap});
-  x_bits ^= differing;
-  y_bits ^= differing;
-  std::memcpy(&x, &x_bits, sizeof x);
-  std::memcpy(&y, &y_bits, sizeof y);
+  if constexpr (sizeof(Float) > 8) {
+    // The wider formats' calls take far longer than a branch.
+    if (swap)
+      std::swap(x, y);
+  } else {
+    bits x_bits, y_bits;
+    std::memcpy(&x_bits, &x, sizeof x);
+    std::memcpy(&y_bits, &y, sizeof y);
+    const bits differing = (x_bits ^ y_bits) & (bits{0} - bits{swap});
+    x_bits ^= differing;
+    y_bits ^= differing;
+    std::memcpy(&x, &x_bits, sizeof x);
+    std::memcpy(&y, &y_bits, sizeof y);
+  }
+}
+
+template <class Float> bool finite(Float x) {
+  if constexpr (sizeof(Float) <= 8)
+    return std::isfinite(x);
+  else
+    return ordinal_of(x) < infinity_place<Float>();
+}
+
+template <class Float> Float magnitude(Float x) {
+  if constexpr (sizeof(Float) <= 8)
+    return std::fabs(x);
+  else
+    return x < 0 ? -x : x;
 }
 
 // A double's roots are proposed in double-double, its products' errors
 // found as `Products` says.
 template <class Float, bool complex, class Products>
 int roots_of(Float a, Float b, Float c, Float *x1, Float *x2) {
-  Float first = std::numeric_limits<Float>::quiet_NaN(), second = first;
-  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
+  Float first = quiet_nan<Float>(), second = first;
+  if (!finite(a) || !finite(b) || !finite(c)) {
     *x1 = *x2 = first;
     return QUADRATIC_NOT_FINITE;
   }
@@ -56,7 +76,7 @@ int roots_of(Float a, Float b, Float c, Float *x1, Float *x2) {
   if (found == roots::one)
     second = first;
   if (complex && found == roots::complex_pair)
-    second = std::fabs(second); // it had the sign of a
+    second = magnitude(second); // it had the sign of a
   // x1 has -sqrt(D): the larger root where a < 0.
   swap_where(found == roots::two && a < 0, first, second);
   *x1 = first;
@@ -267,5 +287,107 @@ void quadratic_complex_rootsf_array(size_t n, const float *a, const float *b,
                                     float *x2) {
   environment::in_default(array_of<float, true>(), n, a, b, c, count, x1, x2);
 }
+
+// The wider formats' arrays are solved each equation alone: the exact
+// walk takes most of their time, and it has no vector form. long double
+// computes on the x87 unit where it is that unit's format, which the
+// environment then sets and restores too.
+#if QUADRATIC_WIDE_LONG_DOUBLE
+int quadratic_rootsl(long double a, long double b, long double c,
+                     long double *x1, long double *x2) {
+  return environment::in_default<environment::computes_on_x87<long double>>(
+      roots_here<long double, false>, a, b, c, x1, x2);
+}
+
+int quadratic_complex_rootsl(long double a, long double b, long double c,
+                             long double *x1, long double *x2) {
+  return environment::in_default<environment::computes_on_x87<long double>>(
+      roots_here<long double, true>, a, b, c, x1, x2);
+}
+
+void quadratic_rootsl_array(size_t n, const long double *a,
+                            const long double *b, const long double *c,
+                            int *count, long double *x1, long double *x2) {
+  environment::in_default<environment::computes_on_x87<long double>>(
+      each_of<long double, roots_here<long double, false>>, n, a, b, c, count,
+      x1, x2);
+}
+
+void quadratic_complex_rootsl_array(size_t n, const long double *a,
+                                    const long double *b, const long double *c,
+                                    int *count, long double *x1,
+                                    long double *x2) {
+  environment::in_default<environment::computes_on_x87<long double>>(
+      each_of<long double, roots_here<long double, true>>, n, a, b, c, count,
+      x1, x2);
+}
+#elif LDBL_MANT_DIG == 53
+// long double is double: its roots are double's, converted exactly.
+template <int (*roots)(double, double, double, double *, double *)>
+int as_double(long double a, long double b, long double c, long double *x1,
+              long double *x2) {
+  double first, second;
+  const int found = roots(static_cast<double>(a), static_cast<double>(b),
+                          static_cast<double>(c), &first, &second);
+  *x1 = first;
+  *x2 = second;
+  return found;
+}
+
+int quadratic_rootsl(long double a, long double b, long double c,
+                     long double *x1, long double *x2) {
+  return as_double<quadratic_roots>(a, b, c, x1, x2);
+}
+
+int quadratic_complex_rootsl(long double a, long double b, long double c,
+                             long double *x1, long double *x2) {
+  return as_double<quadratic_complex_roots>(a, b, c, x1, x2);
+}
+
+void quadratic_rootsl_array(size_t n, const long double *a,
+                            const long double *b, const long double *c,
+                            int *count, long double *x1, long double *x2) {
+  each_of<long double, as_double<quadratic_roots>>(n, a, b, c, count, x1, x2);
+}
+
+void quadratic_complex_rootsl_array(size_t n, const long double *a,
+                                    const long double *b, const long double *c,
+                                    int *count, long double *x1,
+                                    long double *x2) {
+  each_of<long double, as_double<quadratic_complex_roots>>(n, a, b, c, count,
+                                                           x1, x2);
+}
+#endif
+
+#if QUADRATIC_HAS_BINARY128
+int quadratic_rootsf128(binary128 a, binary128 b, binary128 c, binary128 *x1,
+                        binary128 *x2) {
+  return environment::in_default<environment::computes_on_x87<binary128>>(
+      roots_here<binary128, false>, a, b, c, x1, x2);
+}
+
+int quadratic_complex_rootsf128(binary128 a, binary128 b, binary128 c,
+                                binary128 *x1, binary128 *x2) {
+  return environment::in_default<environment::computes_on_x87<binary128>>(
+      roots_here<binary128, true>, a, b, c, x1, x2);
+}
+
+void quadratic_rootsf128_array(size_t n, const binary128 *a, const binary128 *b,
+                               const binary128 *c, int *count, binary128 *x1,
+                               binary128 *x2) {
+  environment::in_default<environment::computes_on_x87<binary128>>(
+      each_of<binary128, roots_here<binary128, false>>, n, a, b, c, count, x1,
+      x2);
+}
+
+void quadratic_complex_rootsf128_array(size_t n, const binary128 *a,
+                                       const binary128 *b, const binary128 *c,
+                                       int *count, binary128 *x1,
+                                       binary128 *x2) {
+  environment::in_default<environment::computes_on_x87<binary128>>(
+      each_of<binary128, roots_here<binary128, true>>, n, a, b, c, count, x1,
+      x2);
+}
+#endif
 
 const char *quadratic_version(void) { return QUADRATIC_VERSION_STRING; }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,10 +34,26 @@ using equation_kinds::Coefficients;
 using equation_kinds::Generator;
 using equation_kinds::kinds;
 
+// The bytes a value is stored in (an x87 long double's ten, not its
+// padding), as one or two integers.
 template <class Float> auto bits_of(Float value) {
-  std::conditional_t<sizeof(Float) == 4, std::uint32_t, std::uint64_t> bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
+  if constexpr (sizeof(Float) <= 8) {
+    std::conditional_t<sizeof(Float) == 4, std::uint32_t, std::uint64_t> bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+  } else {
+    std::uint64_t words[2] = {0, 0};
+    std::memcpy(words, &value, LDBL_MANT_DIG == 64 ? 10 : 16);
+    return std::make_pair(words[0], words[1]);
+  }
+}
+
+// A value for a message: binary128's shown as a long double.
+template <class Float> auto shown(Float x) {
+  if constexpr (sizeof(Float) <= 8)
+    return x;
+  else
+    return static_cast<long double>(x);
 }
 
 // One call of the C interface and what it gave.
@@ -47,12 +65,9 @@ template <class Float> struct Solution {
 template <class Float>
 Solution<Float> solve(const Coefficients<Float> &k, bool complex) {
   Solution<Float> s;
-  if constexpr (std::is_same_v<Float, float>)
-    s.found = complex ? quadratic_complex_rootsf(k.a, k.b, k.c, &s.x1, &s.x2)
-                      : quadratic_rootsf(k.a, k.b, k.c, &s.x1, &s.x2);
-  else
-    s.found = complex ? quadratic_complex_roots(k.a, k.b, k.c, &s.x1, &s.x2)
-                      : quadratic_roots(k.a, k.b, k.c, &s.x1, &s.x2);
+  using c = quadratic::c_functions<Float>;
+  s.found = complex ? c::complex_roots(k.a, k.b, k.c, &s.x1, &s.x2)
+                    : c::roots(k.a, k.b, k.c, &s.x1, &s.x2);
   return s;
 }
 
@@ -72,12 +87,13 @@ solve_array(const std::vector<Coefficients<Float>> &all, bool complex,
   std::vector<int> count(n);
   Float *first = over_coefficients ? a.data() : x1.data();
   Float *second = over_coefficients ? c.data() : x2.data();
-  if constexpr (std::is_same_v<Float, float>)
-    (complex ? quadratic_complex_rootsf_array : quadratic_rootsf_array)(
-        n, a.data(), b.data(), c.data(), count.data(), first, second);
+  using functions = quadratic::c_functions<Float>;
+  if (complex)
+    functions::complex_roots(n, a.data(), b.data(), c.data(), count.data(),
+                             first, second);
   else
-    (complex ? quadratic_complex_roots_array : quadratic_roots_array)(
-        n, a.data(), b.data(), c.data(), count.data(), first, second);
+    functions::roots(n, a.data(), b.data(), c.data(), count.data(), first,
+                     second);
   std::vector<Solution<Float>> solutions;
   for (std::size_t i = 0; i < n; ++i)
     solutions.push_back({count[i], first[i], second[i]});
@@ -91,9 +107,9 @@ testing::AssertionResult same(const Solution<Float> &got,
       bits_of(got.x2) == bits_of(expected.x2))
     return testing::AssertionSuccess();
   return testing::AssertionFailure()
-         << std::hexfloat << "got " << got.found << ", " << got.x1 << ", "
-         << got.x2 << "; expected " << expected.found << ", " << expected.x1
-         << ", " << expected.x2;
+         << std::hexfloat << "got " << got.found << ", " << shown(got.x1)
+         << ", " << shown(got.x2) << "; expected " << expected.found << ", "
+         << shown(expected.x1) << ", " << shown(expected.x2);
 }
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -216,6 +232,29 @@ TEST(Library, CppFace) {
             quadratic::kind::not_quadratic);
   EXPECT_EQ(quadratic::solve_complex(1.0, 2.0, 1.0).found,
             quadratic::kind::double_root);
+  // Integers as doubles, mixed types in their common type.
+  const auto whole = quadratic::solve(1, -3, 2);
+  static_assert(std::is_same_v<decltype(whole.x1), double>);
+  EXPECT_EQ(whole.found, quadratic::kind::two_roots);
+  EXPECT_EQ(whole.x1, 1.0);
+  EXPECT_EQ(whole.x2, 2.0);
+  static_assert(
+      std::is_same_v<decltype(quadratic::solve(1.0f, 2, 1).x1), double>);
+  static_assert(
+      std::is_same_v<decltype(quadratic::solve(1.0f, 2.0f, 1.0f).x1), float>);
+#if QUADRATIC_HAS_LONG_DOUBLE
+  const auto wide = quadratic::solve_complex(1.0L, 2, 5.0);
+  static_assert(std::is_same_v<decltype(wide.x1), long double>);
+  EXPECT_EQ(wide.found, quadratic::kind::complex_pair);
+  EXPECT_EQ(wide.x1, -1.0L);
+  EXPECT_EQ(wide.x2, 2.0L);
+#endif
+#if QUADRATIC_HAS_FLOAT128
+  const auto quad = quadratic::solve(quadratic_float128{2}, 0, -8);
+  static_assert(std::is_same_v<decltype(quad.x1), quadratic_float128>);
+  EXPECT_EQ(quad.found, quadratic::kind::two_roots);
+  EXPECT_TRUE(quad.x1 == -2 && quad.x2 == 2);
+#endif
   EXPECT_STREQ(quadratic::version(), QUADRATIC_VERSION);
   EXPECT_STREQ(quadratic::header_version, QUADRATIC_VERSION);
 }
@@ -328,14 +367,15 @@ void expect_arrays_as_each_call(int count, bool complex) {
       ASSERT_EQ(got.size(), n);
       for (std::size_t i = 0; i < n; ++i)
         ASSERT_TRUE(same(got[i], expected[from + i]))
-            << std::hexfloat << part[i].a << " " << part[i].b << " "
-            << part[i].c << " of " << n << " from " << from;
+            << std::hexfloat << shown(part[i].a) << " " << shown(part[i].b)
+            << " " << shown(part[i].c) << " of " << n << " from " << from;
     }
   // The roots written over the coefficients' own arrays.
   const std::vector<Solution<Float>> over = solve_array(all, complex, true);
   for (std::size_t i = 0; i < all.size(); ++i)
     ASSERT_TRUE(same(over[i], expected[i]))
-        << std::hexfloat << all[i].a << " " << all[i].b << " " << all[i].c;
+        << std::hexfloat << shown(all[i].a) << " " << shown(all[i].b) << " "
+        << shown(all[i].c);
 }
 
 // The arrays' vector lanes and the single calls' exact path meet where a
@@ -346,6 +386,20 @@ TEST(Library, ArraysGiveEachEquationTheRootsOfItsOwnCall) {
   for (bool complex : {false, true}) {
     expect_arrays_as_each_call<float>(count, complex);
     expect_arrays_as_each_call<double>(count, complex);
+  }
+}
+
+// The wider formats' arrays: each equation alone, but through the same
+// environment and the same outputs.
+TEST(Library, WideArraysGiveEachEquationTheRootsOfItsOwnCall) {
+  const int count = std::getenv("QUADRATIC_TEST_EMULATED") ? 30 : 300;
+  for (bool complex : {false, true}) {
+#if QUADRATIC_HAS_LONG_DOUBLE
+    expect_arrays_as_each_call<long double>(count, complex);
+#endif
+#if QUADRATIC_HAS_FLOAT128
+    expect_arrays_as_each_call<quadratic_float128>(count, complex);
+#endif
   }
 }
 
@@ -479,8 +533,8 @@ void expect_every_environment_the_same(int count, bool complex) {
     EXPECT_EQ(differing, 0u) << "equations with other roots";
     if (first < all.size()) {
       EXPECT_TRUE(same(first_got, expected[first]))
-          << std::hexfloat << all[first].a << " " << all[first].b << " "
-          << all[first].c;
+          << std::hexfloat << shown(all[first].a) << " " << shown(all[first].b)
+          << " " << shown(all[first].c);
     }
   }
 }
@@ -491,6 +545,18 @@ TEST(Library, EveryEnvironmentGivesTheSameRoots) {
   expect_every_environment_the_same<float>(count, true);
   expect_every_environment_the_same<double>(count, false);
   expect_every_environment_the_same<double>(count, true);
+}
+
+TEST(Library, EveryEnvironmentGivesTheSameWideRoots) {
+  const int count = std::getenv("QUADRATIC_TEST_EMULATED") ? 20 : 200;
+#if QUADRATIC_HAS_LONG_DOUBLE
+  expect_every_environment_the_same<long double>(count, false);
+  expect_every_environment_the_same<long double>(count, true);
+#endif
+#if QUADRATIC_HAS_FLOAT128
+  expect_every_environment_the_same<quadratic_float128>(count, false);
+  expect_every_environment_the_same<quadratic_float128>(count, true);
+#endif
 }
 
 TEST(Library, ThreadsAtOnceGetTheSameRoots) {

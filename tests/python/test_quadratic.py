@@ -2,9 +2,13 @@
 roots (--accurate --hex --batch), bit for bit, on generated equations of
 every kind, in float32 and float64, real and complex; numpy's dtype
 rules, broadcasting, out=, where=, strided and empty arrays, the
-coefficients that have no roots; and threads solving at once."""
+coefficients that have no roots; out= arrays that would round a root
+twice, refused; the ufuncs' own documentation and numpy's ways with a
+ufunc; and threads solving at once."""
 
 import os
+import pickle
+import pydoc
 import subprocess
 import threading
 
@@ -222,12 +226,78 @@ def test_promotion_and_refused_dtypes():
                            np.float16(2))[1].dtype == np.float32
     assert quadratic.complex_roots(f32, f32, f32)[1].dtype == np.complex64
     assert quadratic.complex_roots(f64, f64, f64)[1].dtype == np.complex128
-    for refused in (np.longdouble(1), np.complex128(1), np.array([1], object)):
+    wide = np.longdouble
+    assert quadratic.roots(wide(1), f64, f32)[1].dtype == wide
+    assert quadratic.complex_roots(wide(1), f64, f64)[1].dtype == np.clongdouble
+    for refused in (np.complex128(1), np.array([1], object)):
         with pytest.raises(TypeError):
             quadratic.roots(refused, f64, f64)
     assert quadratic.__version__ == os.environ["QUADRATIC_VERSION"]
     assert "(2, 1.0, 2.0)" in quadratic.roots.__doc__
     assert "complex" in quadratic.complex_roots.__doc__
+
+
+# Coefficients' type, ufunc, out= types (None where not given), and
+# whether the call is refused: an out= array for a root must hold the
+# loop's roots exactly; the count may go into any integer type.
+OUT_CASES = [
+    (np.float64, "roots", (np.int32, np.float32, np.float32), True),
+    (np.float64, "roots", (None, np.float32, None), True),
+    (np.float64, "roots", (None, None, np.float16), True),
+    (np.float32, "roots", (None, np.float16, None), True),
+    (np.float64, "complex_roots", (None, np.complex64, None), True),
+    (np.longdouble, "roots", (None, np.float64, None), True),
+    (np.longdouble, "complex_roots", (None, None, np.complex128), True),
+    (np.float64, "roots", (np.int8, np.float64, np.longdouble), False),
+    (np.float32, "roots", (np.int64, np.float64, np.float32), False),
+    (np.float32, "complex_roots", (None, np.complex128, np.complex64), False),
+]
+
+
+@pytest.mark.parametrize("dtype, name, outs, refused", OUT_CASES)
+def test_out_arrays_that_would_round_twice_are_refused(dtype, name, outs,
+                                                        refused):
+    a, b, c = near_float_midpoints()
+    a, b, c = a.astype(dtype), b.astype(dtype), c.astype(dtype)
+    ufunc = getattr(quadratic, name)
+    given = tuple(None if t is None else np.zeros(a.size, t) for t in outs)
+    for call in (lambda: ufunc(a, b, c, out=given),
+                 lambda: ufunc(a, b, c, *given)):
+        if refused:
+            with pytest.raises(TypeError, match="rounded a second time"):
+                call()
+            assert not any(g.any() for g in given if g is not None)
+        else:
+            results = call()
+            alone = ufunc(a, b, c)
+            for got, expected in zip(results, alone):
+                assert got.astype(expected.dtype).tobytes() == \
+                    expected.tobytes()
+
+
+def test_out_arrays_of_the_loop_numpy_chooses_for_scalars():
+    """A Python float beside float32 arrays leaves them float32, as numpy
+    promotes; the float32 roots are then theirs to hold."""
+    a, b, c = near_float_midpoints()
+    x1 = np.zeros(a.size, np.float32)
+    quadratic.roots(a, b, -1.5, out=(None, x1, None))
+    assert same_bits(x1, quadratic.roots(a, b, np.float32(-1.5))[1]).all()
+    with pytest.raises(TypeError):
+        quadratic.roots(a.astype(np.float64), 0.0, -1.5, out=(None, x1, None))
+
+
+@pytest.mark.parametrize("name", ["roots", "complex_roots"])
+def test_a_ufunc_with_its_own_signature_first(name):
+    ufunc = getattr(quadratic, name)
+    signature = name + "(a, b, c, /, out=(None, None, None), *, where=True, ...)"
+    assert ufunc.__doc__.splitlines()[0] == signature
+    shown = pydoc.render_doc(ufunc, renderer=pydoc.plaintext).splitlines()
+    assert shown[3].strip() == signature
+    assert not any("x1, x2, x3" in line for line in shown)
+    # Still a ufunc to numpy and to whoever asks.
+    assert isinstance(ufunc, np.ufunc) and (ufunc.nin, ufunc.nout) == (3, 3)
+    assert repr(ufunc) == "<ufunc '%s'>" % name
+    assert pickle.loads(pickle.dumps(ufunc)) is ufunc
 
 
 def test_broadcasting_out_where_strides_and_empty():

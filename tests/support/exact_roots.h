@@ -6,6 +6,8 @@
 // correctly rounded roots, in their test and their fuzz target.
 #pragma once
 
+#include "support/test_math.h"
+
 #include "solving/roots.h"
 
 #include <gmpxx.h>
@@ -15,17 +17,44 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace exact_roots {
 
+template <class Float> using limits = test_math::limits<Float>;
+
+// The bytes a value is stored in (an x87 long double's ten, not its
+// padding), as one or two integers.
 template <class Float> auto bits_of(Float value) {
-  std::conditional_t<sizeof(Float) == 4, std::uint32_t, std::uint64_t> bits;
-  static_assert(sizeof bits == sizeof value);
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
+  if constexpr (sizeof(Float) <= 8) {
+    std::conditional_t<sizeof(Float) == 4, std::uint32_t, std::uint64_t> bits;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+  } else {
+    std::uint64_t words[2] = {0, 0};
+    std::memcpy(words, &value, limits<Float>::digits == 64 ? 10 : 16);
+    return std::make_pair(words[0], words[1]);
+  }
 }
 
-template <class Float> using limits = std::numeric_limits<Float>;
+// A whole number below 2^128, exactly, to GMP and back (below 2^digits).
+template <class Float> mpz_class whole_to_gmp(Float whole) {
+  static_assert(sizeof(unsigned long) == 8, "GMP's limbs of 64 bits");
+  const Float two_64 = test_math::ldexp(Float{1}, 64);
+  const auto high = static_cast<unsigned long>(whole / two_64);
+  const auto low = static_cast<unsigned long>(whole - high * two_64);
+  mpz_class n = high;
+  mpz_mul_2exp(n.get_mpz_t(), n.get_mpz_t(), 64);
+  return n + low;
+}
+template <class Float> Float whole_from_gmp(const mpz_class &n) {
+  mpz_class high, low;
+  mpz_fdiv_q_2exp(high.get_mpz_t(), n.get_mpz_t(), 64);
+  mpz_fdiv_r_2exp(low.get_mpz_t(), n.get_mpz_t(), 64);
+  return test_math::ldexp(static_cast<Float>(high.get_ui()), 64) +
+         static_cast<Float>(low.get_ui());
+}
 
 // The least subnormal is 2^least_exponent.
 template <class Float>
@@ -35,10 +64,9 @@ constexpr int least_exponent =
 // value * 2^-least_exponent, an integer for every value of the format.
 template <class Float> mpz_class scaled(Float value) {
   int exponent;
-  const Float fraction = std::frexp(std::fabs(value), &exponent);
+  const Float fraction = test_math::frexp(test_math::fabs(value), &exponent);
   // The significand as a whole number, exact in a double.
-  mpz_class n =
-      std::ldexp(static_cast<double>(fraction), limits<Float>::digits);
+  mpz_class n = whole_to_gmp(test_math::ldexp(fraction, limits<Float>::digits));
   // A subnormal's significand has fewer bits: the shift is then to the
   // right, over zeros.
   const int shift = exponent - limits<Float>::digits - least_exponent<Float>;
@@ -46,7 +74,7 @@ template <class Float> mpz_class scaled(Float value) {
     mpz_mul_2exp(n.get_mpz_t(), n.get_mpz_t(), shift);
   else
     mpz_fdiv_q_2exp(n.get_mpz_t(), n.get_mpz_t(), -shift);
-  return std::signbit(value) ? mpz_class(-n) : n;
+  return test_math::signbit(value) ? mpz_class(-n) : n;
 }
 
 // Bits below the point of r * 2^precision: enough for the smallest root
@@ -108,7 +136,7 @@ Float expected_root(const mpz_class &A, const mpz_class &B, const mpz_class &D,
   // kept * 2^(top - kept_bits + 1): kept is exact in the format, and the
   // scaling is exact or overflows to infinity.
   const Float root =
-      std::ldexp(static_cast<Float>(kept.get_d()), top - kept_bits + 1);
+      test_math::ldexp(whole_from_gmp<Float>(kept), top - kept_bits + 1);
   return negative ? -root : root;
 }
 
