@@ -5,11 +5,11 @@
 // every end and between them (support/set_reference.h).
 #include "solving/solution_set.h"
 #include "support/gmp_integers.h"
+#include "support/inequality_cases.h"
 #include "support/set_reference.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 namespace {
@@ -41,8 +41,7 @@ constexpr exact::wanted_signs every_choice[] = {
     {false, false, true},  {true, true, false},  {false, true, true},
     {true, false, true},   {true, true, true}};
 
-// Checks the set of each choice for a, b, c; false (with the failure
-// added) where one is not the reference's.
+// Checks the set of each choice for a, b, c against the reference's.
 void expect_sets(const mpq_class &a, const mpq_class &b, const mpq_class &c,
                  const std::string &shape) {
   static exact::integer discriminant;
@@ -64,45 +63,9 @@ void expect_sets(const mpq_class &a, const mpq_class &b, const mpq_class &c,
   }
 }
 
-// A rational of up to `bits` bits above and below, an integer half the
-// time.
-mpq_class rational_of(Operands &random, int bits) {
-  mpq_class q(random.any(bits),
-              random.below(2) ? mpz_class(1) : abs(random.nonzero(bits)));
-  q.canonicalize();
-  return q;
-}
-
-mpq_class nonzero_rational(Operands &random, int bits) {
-  for (;;)
-    if (mpq_class q = rational_of(random, bits); q != 0)
-      return q;
-}
-
 TEST(SolutionSet, OfEveryShapeIsTheReferenceSet) {
-  Operands random(44);
-  for (int i = 0; i < 400; ++i) {
-    const int bits = i % 10 == 9 ? 300 : 12; // now and then past 64 bits
-    const mpq_class a = nonzero_rational(random, bits);
-    const mpq_class r1 = rational_of(random, bits),
-                    r2 = rational_of(random, bits);
-    // a(x - r1)(x - r2): two rational roots, or a double one.
-    if (r1 != r2)
-      expect_sets(a, -a * (r1 + r2), a * r1 * r2, "two rational roots");
-    expect_sets(a, -2 * a * r1, a * r1 * r1, "a double root");
-    // a((x - r1)^2 - k): p -+ sqrt(k), k not a square: two radicals; and
-    // a((x - r1)^2 + k): no real root.
-    mpq_class k = abs(nonzero_rational(random, bits));
-    if (mpz_perfect_square_p(k.get_num().get_mpz_t()) &&
-        mpz_perfect_square_p(k.get_den().get_mpz_t()))
-      k *= 2;
-    expect_sets(a, -2 * a * r1, a * (r1 * r1 - k), "two radical roots");
-    expect_sets(a, -2 * a * r1, a * (r1 * r1 + k), "no real root");
-    // Lower degrees: a line, a constant of each sign, zero.
-    expect_sets(0, a, r1, "a line");
-    expect_sets(0, 0, r1, "a constant");
-  }
-  expect_sets(0, 0, 0, "zero");
+  for (const inequality_cases::Case &t : inequality_cases::generated(44, 400))
+    expect_sets(t.a, t.b, t.c, t.shape);
 }
 
 // The sets as a school writes them, to see the shapes of the pieces: ends

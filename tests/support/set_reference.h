@@ -179,4 +179,56 @@ inline std::string check(const mpq_class &a, const mpq_class &b,
   return "";
 }
 
+// The set as the program writes it: "x e (-inf; 2) u <3; +inf)", "x e
+// R", "x = 2", "brak rozwiazan", a point among pieces "{2}"; each end
+// "E ~ A" with A checked to `digits`. False where it is not that notation.
+inline bool read_set(const std::string &text, int digits,
+                     std::vector<Piece> &pieces) {
+  pieces.clear();
+  const auto value = [&](const std::string &end) {
+    return solution_reader::value_with_approximation(end, digits, text);
+  };
+  if (text == "brak rozwiazan")
+    return true;
+  if (solution_reader::starts_with(text, "x = ")) {
+    const Value x = value(text.substr(4));
+    pieces.push_back({{false, x, true}, {false, x, true}});
+    return true;
+  }
+  if (!solution_reader::starts_with(text, "x e "))
+    return false;
+  if (text == "x e R") {
+    pieces.push_back({{true, {}, false}, {true, {}, false}});
+    return true;
+  }
+  for (const std::string &piece :
+       solution_reader::split(text.substr(4), " u ")) {
+    if (piece.size() < 3)
+      return false;
+    const char open = piece.front(), close = piece.back();
+    const std::string inside = piece.substr(1, piece.size() - 2);
+    if (open == '{' && close == '}') {
+      const Value x = value(inside);
+      pieces.push_back({{false, x, true}, {false, x, true}});
+      continue;
+    }
+    const std::vector<std::string> ends = solution_reader::split(inside, "; ");
+    if ((open != '(' && open != '<') || (close != ')' && close != '>') ||
+        ends.size() != 2)
+      return false;
+    // An infinity only in a round bracket.
+    if ((ends[0] == "-inf" && open != '(') ||
+        (ends[1] == "+inf" && close != ')') || ends[0] == "+inf" ||
+        ends[1] == "-inf")
+      return false;
+    const bool low_infinite = ends[0] == "-inf",
+               high_infinite = ends[1] == "+inf";
+    pieces.push_back(
+        {{low_infinite, low_infinite ? Value{} : value(ends[0]), open == '<'},
+         {high_infinite, high_infinite ? Value{} : value(ends[1]),
+          close == '>'}});
+  }
+  return true;
+}
+
 } // namespace set_reference
