@@ -40,11 +40,20 @@ enum class fault {
   division_by_x,    // "/x", "/(x + 1)": no polynomial
   out_of_range,     // a number beyond the exact reader's limits
   too_deep,         // brackets nested beyond most_nesting
+  bad_number,       // "2e", "1.5e+": not a number as the reader's grammar has
+  bad_exponent,     // "^" without the digits of a power after it
 };
 
-// Brackets nest at most this deep: each level holds its polynomials
-// on the stack.
+// Brackets nest at most this deep.
 constexpr int most_nesting = 8;
+
+// Where a read keeps what it multiplies out: a sum and a product at each
+// depth of brackets, and the product being formed. Large (the numbers
+// are the exact arithmetic's): a caller keeps one in static storage,
+// whose pages are touched only as deep as brackets nest.
+struct reading_room {
+  polynomial sums[most_nesting + 2], products[most_nesting + 2], scratch;
+};
 
 // Where a read stopped: the fault, the byte of the text it points at, and
 // for degree_above_two the degree found (the highest of a term as
@@ -55,12 +64,14 @@ struct refusal {
   int degree;
 };
 
-// Reads the `length` bytes of `text` into `read`; fault::none where the
-// whole text is an equation or an inequality. Numbers are read as the
-// exact arithmetic reads a coefficient (decimal, or a hexadecimal
+// Reads the `length` bytes of `text` into `read`, in `room`; fault::none
+// where the whole text is an equation or an inequality, and then its
+// normal form is within the exact solver's limits. Numbers are read as
+// the exact arithmetic reads a coefficient (decimal, or a hexadecimal
 // constant after "0x"), with a point or a decimal comma; 1/2x^2 is
 // (1/2)x^2, x/2 is (1/2)x.
-refusal read_equation(const char *text, std::size_t length, equation &read);
+refusal read_equation(const char *text, std::size_t length, reading_room &room,
+                      equation &read);
 
 // left - right, in lowest terms: the normal form of the equation.
 polynomial normal_form(const equation &read);

@@ -3,6 +3,7 @@
 #include "console/app/run_program.h"
 
 #include "console/app/runs.h"
+#include "console/app/typed_run.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ int run_program(int argc, char **argv, int in, int out, int err) {
     output::text(version);
     return finish();
   }
+  if (options.equation != nullptr)
+    return run_typed(options);
   if (options.exact)
     return run<exact::rational>(options);
   if (options.in_double)

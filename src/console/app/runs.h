@@ -5,6 +5,7 @@
 #pragma once
 
 #include "console/app/arithmetics.h"
+#include "console/app/typed_run.h"
 #include "console/io/batch_input.h"
 #include "console/io/command_line.h"
 #include "console/io/output.h"
@@ -274,7 +275,11 @@ template <class Number> int solve_batch(const command_line &options) {
       output::error_line(read_error);
       return 1;
     }
-    if (line.outcome == reading::number) {
+    if (line.equation != nullptr) {
+      if (!answer_typed_line(line.equation, line.equation_length, line_number,
+                             options))
+        status = 1;
+    } else if (line.outcome == reading::number) {
       roots found;
       if (write_answer_line<Number>(options, found) && plot)
         draw_pictures<Number>(found, options);

@@ -7,16 +7,22 @@
 #pragma once
 
 #include "console/io/standard_input.h"
+#include "number_text/typed_equation.h"
 
 #include <cstring>
 
 namespace batch {
 
 // What reading one line gave: `number` when a, b and c were all read;
-// otherwise what is wrong, with the coefficient it is about.
+// otherwise what is wrong, with the coefficient it is about. A line of
+// coefficients that cannot be read, but holds a relation sign, is an
+// equation's text: its bytes, up to the line end, in the input's buffer
+// until the next read.
 struct line_reading {
   reading outcome;
   char coefficient;
+  const char *equation = nullptr;
+  std::size_t equation_length = 0;
 };
 
 inline bool is_blank(int byte) { return byte == ' ' || byte == '\t'; }
@@ -112,13 +118,26 @@ template <class Float>
       return in.failed();
     }
     ++line_number;
+    const void *newline = std::memchr(in.here(), '\n', in.at_hand());
+    // A line that the buffer holds only in part is brought whole into
+    // it, where it fits.
+    while (newline == nullptr && in.read_more())
+      newline = std::memchr(in.here(), '\n', in.at_hand());
     const char *const start = in.here();
-    const void *newline = std::memchr(start, '\n', in.at_hand());
+    const bool last_whole = newline == nullptr && standard_input::at_end;
     bool blank;
-    if (newline != nullptr) {
-      memory_text whole_line{start, static_cast<const char *>(newline)};
+    if (newline != nullptr || last_whole) {
+      memory_text whole_line{start, last_whole
+                                        ? start + in.at_hand()
+                                        : static_cast<const char *>(newline)};
       blank = !read_coefficients(whole_line, coefficients, line);
-      in.advance(static_cast<std::size_t>(whole_line.end - start) + 1);
+      const auto length = static_cast<std::size_t>(whole_line.end - start);
+      if (line.outcome != reading::number && !blank &&
+          typed::has_relation(start, length)) {
+        line.equation = start;
+        line.equation_length = length;
+      }
+      in.advance(length + (last_whole ? 0 : 1));
     } else {
       blank = !read_coefficients(in, coefficients, line);
       skip_line(in);

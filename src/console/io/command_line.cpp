@@ -5,6 +5,7 @@
 #include "console/io/output.h"
 #include "number_text/decimal_digits.h"
 #include "number_text/radical_writer.h"
+#include "number_text/typed_equation.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -275,16 +276,23 @@ command_line read_command_line(int argc, char **argv) {
       options.svg_file = value;
     }
   }
+  if (options.coefficient_count == 1 &&
+      typed::is_equation_text(options.coefficients[0],
+                              std::strlen(options.coefficients[0])))
+    options.equation = options.coefficients[0];
   // The exact arithmetic has no format to round to, nor to write in
   // full; of its forms, --digits alone applies, to its approximations.
-  // --steps computes in it, with or without --exact.
-  options.exact = options.exact || options.steps;
+  // --steps and an equation's text compute in it, with or without --exact.
+  options.exact = options.exact || options.steps || options.equation != nullptr;
   const bool exact_form = options.form.written == style::digits;
   const char *beside_exact = options.accurate    ? "--accurate"
                              : options.in_double ? "--double"
                              : !exact_form       ? options.form_option
                                                  : nullptr;
-  if (options.exact && beside_exact != nullptr)
+  if (options.equation != nullptr && beside_exact != nullptr)
+    refuse("blad: rownanie jako tekst i argument \"", beside_exact,
+           "\" wykluczaja sie");
+  else if (options.exact && beside_exact != nullptr)
     refuse("blad: argumenty \"", options.steps ? "--steps" : "--exact",
            "\" i \"", beside_exact, "\" wykluczaja sie");
   if (digits != nullptr) {
@@ -302,7 +310,8 @@ command_line read_command_line(int argc, char **argv) {
              : options.in_double ? "767"
                                  : "112");
   }
-  if (options.coefficient_count != 0 && options.coefficient_count != 3)
+  if (options.coefficient_count != 0 && options.coefficient_count != 3 &&
+      options.equation == nullptr)
     refuse("blad: potrzebne sa trzy wspolczynniki albo zaden");
   if (options.batch && options.coefficient_count != 0)
     refuse("blad: --batch nie przyjmuje wspolczynnikow");

@@ -8,7 +8,10 @@
 // (or --svg=FILE) names the file of the picture, "-" standard output.
 // The environment's PRINTF_EXPONENT_DIGITS says how many digits an
 // exponent has at least. The options are described once, in the table
-// of command_line.cpp, which the parser and the help both read.
+// of command_line.cpp, which the parser and the help both read. One
+// argument that holds a relation sign, or the letter x outside a
+// hexadecimal constant, is an equation's text ("x^2 - 5x + 6 = 0"), solved
+// exactly, as with --exact.
 #pragma once
 
 #include "number_text/number_writer.h"
@@ -23,6 +26,7 @@ struct command_line {
   const char *form_option = nullptr; // the option that chose the form
   const char *coefficients[3] = {};
   int coefficient_count = 0;
+  const char *equation = nullptr; // the equation's text, the one argument
   // What is wrong with the arguments, as the pieces of one error line
   // before " (zobacz: quadratic --help)"; error[0] is null when nothing is.
   const char *error[5] = {};

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -53,6 +54,29 @@ struct standard_input {
       }
     }
     return next < end ? static_cast<unsigned char>(buffer[next]) : no_byte;
+  }
+  // Moves the bytes at hand to the buffer's start and reads more after
+  // them, so that a line begun late in a buffer comes whole into it;
+  // false where nothing more came, as the buffer is full or the input
+  // ended.
+  static bool read_more() {
+    if (next > 0) {
+      byte_before = buffer[next - 1];
+      std::memmove(buffer, buffer + next, end - next);
+      end -= next;
+      next = 0;
+    }
+    if (end == sizeof buffer || at_end || read_failed)
+      return false;
+    output::flush();
+    auto count = read(fd, buffer + end, sizeof buffer - end);
+    while (count < 0 && errno == EINTR)
+      count = read(fd, buffer + end, sizeof buffer - end);
+    read_failed = count < 0;
+    at_end = count == 0;
+    if (count > 0)
+      end += static_cast<std::size_t>(count);
+    return count > 0;
   }
   static void advance(std::size_t count = 1) { next += count; }
   // The bytes from the next one on that are at hand without a read.

@@ -94,6 +94,11 @@ rational write_working(const term_writer &w, const rational &b,
 void linear_solution_of(const rational &typed_b, const rational &typed_c,
                         document &into) {
   into.clear();
+  add_linear_solution_of(typed_b, typed_c, into);
+}
+
+void add_linear_solution_of(const rational &typed_b, const rational &typed_c,
+                            document &into) {
   bool fractions = false;
   const term_writer w{into, fractions};
   const rational b = lowest(typed_b), c = lowest(typed_c);

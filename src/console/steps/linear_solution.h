@@ -14,4 +14,8 @@ namespace steps {
 void linear_solution_of(const exact::rational &b, const exact::rational &c,
                         document &into);
 
+// The same after the lines that `into` holds.
+void add_linear_solution_of(const exact::rational &b, const exact::rational &c,
+                            document &into);
+
 } // namespace steps

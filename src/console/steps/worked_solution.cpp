@@ -1049,6 +1049,11 @@ void write_real_root(const exact::root &x, bool as_fractions,
 void solution_of(const solved_equation<rational, exact::root> &run,
                  bool complex, const number_form &form, document &into) {
   into.clear();
+  add_solution_of(run, complex, form, into);
+}
+
+void add_solution_of(const solved_equation<rational, exact::root> &run,
+                     bool complex, const number_form &form, document &into) {
   bool fractions = false;
   const writer w{{into, fractions}, form, roots_as_fractions(run)};
   const working_done done = write_working(w, run, complex);

@@ -37,4 +37,8 @@ bool roots_as_fractions(
 void write_real_root(const exact::root &x, bool as_fractions,
                      const number_form &form, document &into);
 
+// The same after the lines that `into` holds.
+void add_solution_of(const solved_equation<exact::rational, exact::root> &run,
+                     bool complex, const number_form &form, document &into);
+
 } // namespace steps

@@ -1,0 +1,21 @@
+// typed_solution: the first lines of --steps for an equation typed as
+// text: the equation as typed, then its sides multiplied out, before the
+// worked solution of its normal form.
+#pragma once
+
+#include "console/steps/solution_document.h"
+#include "number_text/typed_equation.h"
+
+#include <cstddef>
+
+namespace steps {
+
+// "Rownanie: " and the text as typed, its spaces as a school sets them;
+// then "L = R" of its sides multiplied out, where that is another line
+// and R is not 0 (the normal form's line, which the solution starts with,
+// says it then). Where the text is its normal form already, nothing:
+// the solution starts with it. Into `into`, which it empties first.
+void typed_lines_of(const char *text, std::size_t length,
+                    const typed::equation &read, document &into);
+
+} // namespace steps
