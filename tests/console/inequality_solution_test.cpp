@@ -58,7 +58,8 @@ std::vector<std::string> solution(const typed::polynomial &left,
   const exact::solution_set set =
       exact::solve_signs(normal.x2, normal.x1, normal.x0,
                          steps::wanted_signs_of(r), discriminant, roots);
-  steps::inequality_solution_of({typed, normal, set, roots}, form, room());
+  steps::inequality_solution_of({nullptr, 0, typed, normal, set, roots}, form,
+                                room());
   return lines_of(room());
 }
 

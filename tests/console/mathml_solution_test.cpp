@@ -457,7 +457,8 @@ void solve_inequality_into(document &d, const rational &a, const rational &b,
   const typed::equation typed{left, right, r};
   const exact::solution_set set =
       exact::solve_signs(a, b, c, steps::wanted_signs_of(r), delta, roots);
-  steps::inequality_solution_of({typed, left, set, roots}, number_form{}, d);
+  steps::inequality_solution_of({nullptr, 0, typed, left, set, roots},
+                                number_form{}, d);
 }
 
 struct textbook_inequality {

@@ -5,7 +5,10 @@
 #include "arithmetic/exact_fractions.h"
 #include "console/steps/inequality_notation.h"
 #include "console/steps/number_terms.h"
+#include "console/steps/typed_solution.h"
 #include "console/steps/worked_solution.h"
+
+#include <cstring>
 
 namespace steps {
 namespace {
@@ -41,6 +44,28 @@ void write_inequality(const term_writer &w, const typed::polynomial &left,
   w.operation(relation_text(r));
   write_polynomial(w, right, computed);
 }
+
+// Whether lines `i` and `j` have the same bytes, the first after `skip`
+// of its own.
+bool same_text(const document &d, std::uint32_t i, std::size_t skip,
+               std::uint32_t j) {
+  const auto size = [&](std::uint32_t k) {
+    return static_cast<std::size_t>(d.line_text_end(k) - d.line_text(k));
+  };
+  return size(i) - skip == size(j) &&
+         std::memcmp(d.line_text(i) + skip, d.line_text(j), size(j)) == 0;
+}
+
+// The last line taken back, its terms and bytes too.
+void drop_last_line(document &d) {
+  --d.line_count;
+  d.term_count = d.line_count == 0 ? 0 : d.line_ends[d.line_count - 1];
+  d.byte_count = d.term_count == 0 ? 0 : d.terms[d.term_count - 1].end;
+}
+
+// The last line open again, so that the next terms end it: the operation
+// at the right of the line it applies to.
+void reopen_last_line(document &d) { --d.line_count; }
 
 typed::polynomial zero_polynomial() {
   const rational zero{integer::zero(), integer::of(1)};
@@ -172,35 +197,49 @@ void inequality_solution_of(const solved_inequality &run,
   bool fractions = false;
   const term_writer w{into, fractions};
   const typed::equation &typed = run.typed;
-  w.words("Nierownosc: ");
-  write_inequality(w, typed.left, typed.sign, typed.right, false);
   const typed::polynomial &normal = run.normal;
   const bool moved = !(typed.right.x2.is_zero() && typed.right.x1.is_zero() &&
                        typed.right.x0.is_zero());
+  // The text as typed, then its sides multiplied out where that is
+  // another line.
+  constexpr char label[] = "Nierownosc: ";
+  if (run.text != nullptr) {
+    add_typed_line(label, run.text, run.length, into);
+    write_inequality(w, typed.left, typed.sign, typed.right, true);
+    w.end_line();
+    if (same_text(into, 0, sizeof label - 1, 1))
+      drop_last_line(into);
+  } else {
+    w.words(label);
+    write_inequality(w, typed.left, typed.sign, typed.right, false);
+    w.end_line();
+  }
   // Only a quadratic is scaled: x alone is one division for a line.
   const scaling s = scaling_of(normal);
   const bool scaled = !normal.x2.is_zero() &&
                       !(s.by.numerator.is_one() && s.by.denominator.is_one());
   // Each line the one before it with an operation on both sides: the
-  // terms brought to the left, the scaling written at the right of the
-  // line it applies to.
-  if (moved || scaled) {
-    w.end_line();
+  // terms brought to the left, the scaling at the right of the line it
+  // applies to (not of the first, which is the inequality as typed).
+  if (moved) {
     write_inequality(w, normal, typed.sign, zero_polynomial(), true);
+    w.end_line();
   }
   typed::relation r = typed.sign;
-  bool multiplied = false;
   if (scaled) {
-    multiplied = write_operation(w, s.by);
+    if (into.line_count > 1)
+      reopen_last_line(into);
+    else
+      write_inequality(w, normal, typed.sign, zero_polynomial(), true);
+    const bool multiplied = write_operation(w, s.by);
     w.end_line();
     if (s.by.numerator.negative)
       r = flipped(r);
     write_inequality(w, {whole(s.a), whole(s.b), whole(s.c)}, r,
                      zero_polynomial(), true);
-  }
-  w.end_line();
-  if (scaled)
+    w.end_line();
     write_turn(w, s.by, multiplied);
+  }
   if (!normal.x2.is_zero()) {
     // The roots of the equation, and the parabola's arms.
     w.end_line();

@@ -12,11 +12,16 @@
 #include "number_text/typed_equation.h"
 #include "solving/solution_set.h"
 
+#include <cstddef>
+
 namespace steps {
 
-// The inequality read, its normal form left - right (in lowest terms), and
-// the set that solving the normal form found, its roots ascending.
+// The inequality's text as typed (none where it was not typed as text),
+// the inequality read, its normal form left - right (in lowest terms),
+// and the set that solving the normal form found, its roots ascending.
 struct solved_inequality {
+  const char *text;
+  std::size_t length;
   const typed::equation &typed;
   const typed::polynomial &normal;
   const exact::solution_set &set;
