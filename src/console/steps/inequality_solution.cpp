@@ -152,19 +152,31 @@ struct set_terms {
   }
 };
 
-// Degree 1, bx + c r 0 as brought to the left: "bx r -c" divided by b
-// (unless b is 1), "x r -c/b", the relation turned where b is negative.
+// Degree 1: "bx r -c" of the sides brought together (unless that is the
+// line before), divided by b (unless b is 1), "x r -c/b", the relation
+// turned where b is negative.
 [[gnu::noinline]] void write_line_working(const term_writer &w,
                                           const typed::polynomial &p,
-                                          typed::relation r) {
+                                          typed::relation r,
+                                          std::size_t label_size) {
   const rational zero{integer::zero(), integer::of(1)};
   const rational &b = p.x1;
-  const bool alone = b.numerator.is_one() && b.denominator.is_one();
-  if (alone && p.x0.is_zero())
-    return; // "x r 0" was the line before
   const rational moved{-p.x0.numerator, p.x0.denominator};
   write_inequality(w, {zero, b, zero}, r, {zero, zero, moved}, true);
-  if (alone) {
+  w.end_line();
+  document &d = w.into;
+  const std::uint32_t last = d.line_count - 1;
+  if (same_text(d, last - 1, last == 1 ? label_size : 0, last)) {
+    drop_last_line(d);
+    if (last == 1 && !(b.numerator.is_one() && b.denominator.is_one()))
+      // Not the first line's: the operation takes a line of its own.
+      write_inequality(w, {zero, b, zero}, r, {zero, zero, moved}, true);
+    else
+      reopen_last_line(d);
+  } else {
+    reopen_last_line(d);
+  }
+  if (b.numerator.is_one() && b.denominator.is_one()) {
     w.end_line();
     return;
   }
@@ -221,7 +233,8 @@ void inequality_solution_of(const solved_inequality &run,
   // Each line the one before it with an operation on both sides: the
   // terms brought to the left, the scaling at the right of the line it
   // applies to (not of the first, which is the inequality as typed).
-  if (moved) {
+  const bool line = normal.x2.is_zero() && !normal.x1.is_zero();
+  if (moved && !line) {
     write_inequality(w, normal, typed.sign, zero_polynomial(), true);
     w.end_line();
   }
@@ -251,7 +264,7 @@ void inequality_solution_of(const solved_inequality &run,
     working_of({a, b, c, found, run.roots[0], run.roots[1]}, form, into);
     write_arms(w, s.a);
   } else if (!normal.x1.is_zero()) {
-    write_line_working(w, normal, r);
+    write_line_working(w, normal, r, sizeof label - 1);
   } else {
     w.words(run.set.piece_count != 0 ? "Zdanie prawdziwe dla kazdego x."
                                      : "Zdanie falszywe dla kazdego x.");
