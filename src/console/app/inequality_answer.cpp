@@ -45,6 +45,24 @@ bool refuse_complex(bool in_batch) {
   return false;
 }
 
+// The scene of the normal form's parabola, its roots the set's, and the
+// set marked on it. Out of line, as the scene is large.
+[[gnu::noinline]] bool draw_set(const exact::solution_set &set,
+                                const exact::root (&ends)[2],
+                                const command_line &options, bool in_batch) {
+  const roots found = set.root_count == 2   ? roots::two
+                      : set.root_count == 1 ? roots::one
+                                            : roots::none;
+  picture::scene scene = picture::scene_of(
+      {a<number>, b<number>, c<number>, found, ends[0], ends[1]}, options.form);
+  picture::mark_set(scene, set, ends, options.form);
+  if (!in_batch)
+    return draw_scene(scene, options);
+  command_line plot_alone = options;
+  plot_alone.svg_file = nullptr;
+  return draw_scene(scene, plot_alone);
+}
+
 } // namespace
 
 bool answer_inequality(const char *text, std::size_t length,
@@ -69,5 +87,10 @@ bool answer_inequality(const char *text, std::size_t length,
     steps::write_solution_set(set, roots, out);
     output::text("\n");
   }
-  return true;
+  // The pictures of a quadratic's parabola, the set marked on it (in a
+  // batch those of --plot alone).
+  const bool drawn = options.plot || (!in_batch && options.svg_file);
+  if (form.x2.is_zero() || !drawn)
+    return true;
+  return draw_set(set, roots, options, in_batch);
 }
