@@ -227,6 +227,88 @@ TEST(Inequalities, GeneratedOnesStepsHold) {
   }
 }
 
+// The console picture's rows: the x axis's (its root marks 'o', or W
+// over a double root) and the set's under it, or above it where the axis
+// is the grid's last row (the tick values under it).
+struct Rows {
+  std::string axis, set;
+};
+
+Rows rows_of(const std::string &picture) {
+  const std::vector<std::string> lines = lines_of(picture);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i].find("---") != std::string::npos && lines[i].back() == 'x')
+      return {lines[i],
+              lines[i + 1].find_first_of("=@") != std::string::npos || i == 0
+                  ? lines[i + 1]
+                  : lines[i - 1]};
+  return {};
+}
+
+TEST(Inequalities, PicturesMarkTheSet) {
+  struct Case {
+    const char *text;
+    // The set's row at the first and the last root's column, and whether
+    // it is marked halfway between them, left of the first and right of
+    // the last.
+    char at_first, at_last;
+    bool between, outside;
+    int closed_ends, open_ends;
+  } cases[] = {
+      {"x^2 - 5x + 6 > 0", ')', '(', false, true, 0, 2},
+      {"x^2 - 5x + 6 >= 0", '>', '<', false, true, 2, 0},
+      {"x^2 - 5x + 6 < 0", '(', ')', true, false, 0, 2},
+      {"3 + 2x - x^2 >= 0", '<', '>', true, false, 2, 0},
+      {"x^2 - 2x + 1 <= 0", '@', '@', false, false, 1, 0},
+  };
+  for (const Case &t : cases) {
+    const Outcome plot =
+        run_quadratic("", {}, Stdout::captured, {"--plot", t.text});
+    ASSERT_EQ(plot.exit_status, 0) << t.text;
+    const std::string picture = from_native_line_ends(plot.out);
+    const Rows rows = rows_of(picture);
+    const std::size_t first = rows.axis.find_first_of("oW"),
+                      last = rows.axis.find_last_of("oW");
+    ASSERT_NE(first, std::string::npos) << picture;
+    ASSERT_LT(last, rows.set.size()) << picture;
+    EXPECT_EQ(rows.set[first], t.at_first) << t.text << "\n" << picture;
+    EXPECT_EQ(rows.set[last], t.at_last) << t.text << "\n" << picture;
+    if (first != last) {
+      EXPECT_EQ(rows.set[(first + last) / 2] == '=', t.between)
+          << t.text << "\n"
+          << picture;
+    }
+    EXPECT_EQ(rows.set[first - 1] == '=', t.outside) << t.text << "\n"
+                                                     << picture;
+    EXPECT_EQ(last + 1 < rows.set.size() && rows.set[last + 1] == '=',
+              t.outside)
+        << t.text << "\n"
+        << picture;
+    EXPECT_NE(picture.find("zbior rozwiazan (na osi x): x"), std::string::npos)
+        << picture;
+    const Outcome svg =
+        run_quadratic("", {}, Stdout::captured, {"--svg", "-", t.text});
+    ASSERT_EQ(svg.exit_status, 0) << t.text;
+    const auto count = [&](const std::string &what) {
+      int n = 0;
+      for (std::size_t at = svg.out.find(what); at != std::string::npos;
+           at = svg.out.find(what, at + 1))
+        ++n;
+      return n;
+    };
+    EXPECT_EQ(count("class=\"closed-end\""), t.closed_ends) << t.text;
+    EXPECT_EQ(count("class=\"open-end\""), t.open_ends) << t.text;
+    EXPECT_EQ(count("class=\"solution-set\""), 1) << t.text;
+    EXPECT_EQ(count("zbior rozwiazan (na osi x): x"), 1) << t.text;
+  }
+  // No solution: nothing marked, the legend says so.
+  const Outcome none =
+      run_quadratic("", {}, Stdout::captured, {"--svg", "-", "x^2 + 1 < 0"});
+  EXPECT_EQ(none.out.find("solution-set"), std::string::npos);
+  EXPECT_NE(none.out.find("zbior rozwiazan (na osi x): brak rozwiazan"),
+            std::string::npos);
+}
+
 TEST(Inequalities, OverTheRealsOnly) {
   constexpr char refusal[] =
       "blad: nierownosc rozwiazuje sie w liczbach rzeczywistych, bez "
