@@ -6,9 +6,14 @@
 // written; an argument form that writes one line; a batch that answers
 // each line that is not blank with one line, as the argument form answers
 // its three coefficients, with each error line beside its numbered copy
-// (and a hint) on standard error; a solution of --steps whose every line
-// holds, read back by the tests' reader, with --exact's answer, or where
-// a is 0 the linear equation's after the refusal; a picture of --plot
+// (and a hint) on standard error, and a line with a relation sign
+// answered as that text alone is, its refusal's place beside it; an
+// equation's text that is refused with its message, the text and a ^
+// under a character of it, or answered with one line; a solution of
+// --steps whose every line holds, read back by the tests' reader, with
+// --exact's answer, or where a is 0 the linear equation's after the
+// refusal, also for an equation typed as text, whose solution after its
+// first lines is its normal form's; a picture of --plot
 // within its 79 columns and 24 lines, in plain characters, and a document
 // of --svg whole, in ASCII, with no number that is not finite.
 // Both output streams go to one file, so that their order shows.
@@ -18,6 +23,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -56,6 +62,13 @@ bool ends_with(const std::string &text, const std::string &end) {
 bool is_result_line(const std::string &line) {
   return starts_with(line, "x1 = ") || starts_with(line, "x = ") ||
          line == "brak rozwiazan" || line == not_quadratic;
+}
+
+// Whether a batch line holds a relation sign, and so is an equation's text.
+bool has_relation(const std::string &line) {
+  return line.find_first_of("=<>") != std::string::npos ||
+         line.find("\xE2\x89\xA4") != std::string::npos ||
+         line.find("\xE2\x89\xA5") != std::string::npos;
 }
 
 std::vector<std::string> split(const std::string &text, const char *between) {
@@ -153,6 +166,60 @@ void batch_run(std::vector<std::string> options, const std::string &input) {
     if (line.find_first_not_of(" \t") == std::string::npos)
       continue; // blank: no answer
     check(answer < answers.size());
+    if (has_relation(line)) {
+      // As the text alone answers, exactly, in the batch's form of the
+      // roots; a refusal's line, then on standard error the same with the
+      // line's number and the place.
+      const auto form = std::find_if(
+          options.begin(), options.end(), [](const std::string &option) {
+            return option == "--hex" || option == "--shortest";
+          });
+      std::string expected;
+      if (form != options.end()) {
+        // The text's exact arithmetic has no such form.
+        failed = true;
+        const std::string refusal =
+            "rownanie jako tekst i argument \"" + *form + "\" wykluczaja sie\n";
+        expected = "blad: " + refusal + "blad: wiersz " +
+                   std::to_string(number) + ": " + refusal;
+      } else if (line.find('\0') != std::string::npos) {
+        // No argument holds it, and a NUL is no character of an
+        // equation: refused with the place under the text.
+        failed = true;
+        const std::string own = answers[answer];
+        check(starts_with(own, "blad: ") && answer + 3 < answers.size() &&
+              answers[answer + 1] == "blad: wiersz " + std::to_string(number) +
+                                         ": " + own.substr(6) &&
+              answers[answer + 2] == "  " + line &&
+              starts_with(answers[answer + 3], "  ") &&
+              ends_with(answers[answer + 3], "^"));
+        answer += 4;
+        continue;
+      } else {
+        std::vector<std::string> alone_options = {"--"};
+        for (const std::string &option : options)
+          if (starts_with(option, "--digits") || option == "--complex")
+            alone_options.insert(alone_options.begin(), option);
+        alone_options.push_back(line);
+        const run_result alone = run(alone_options, "");
+        check(alone.status == 0 || alone.status == 1);
+        expected = alone.output;
+        if (alone.status != 0) {
+          failed = true;
+          const std::string first = expected.substr(0, expected.find('\n') + 1);
+          expected = first + "blad: wiersz " + std::to_string(number) + ": " +
+                     expected.substr(6);
+        }
+      }
+      std::vector<std::string> pieces = split(expected, "\n");
+      check(pieces.back().empty());
+      pieces.pop_back();
+      for (const std::string &piece : pieces) {
+        check(answer < answers.size() && answers[answer] == piece);
+        ++answer;
+      }
+      continue;
+    }
     const std::string &own = answers[answer++];
     std::string written = own + "\n";
     if (starts_with(own, "blad: ")) {
@@ -256,6 +323,119 @@ void steps_run(FuzzedDataProvider &provider) {
   }
 }
 
+// A fuzzed text as the one argument: refused with one line of what is
+// wrong, then the text and under it a ^ at one of its characters or just
+// after it; or answered, without --steps, with one line.
+void typed_text_run(FuzzedDataProvider &provider) {
+  std::vector<std::string> options;
+  if (provider.ConsumeBool())
+    options.push_back("--complex");
+  if (provider.ConsumeBool())
+    options.push_back("--digits=" +
+                      std::to_string(provider.ConsumeIntegralInRange(1, 60)));
+  const std::string text = provider.ConsumeRandomLengthString(80);
+  if (text.find('\0') != std::string::npos)
+    return; // an argument ends at a NUL
+  options.push_back("--");
+  options.push_back(text);
+  const run_result result = run(options, "");
+  check(result.status == 0 || result.status == 1 || result.status == 2);
+  if (result.status == 0) {
+    check(ends_with(result.output, "\n") &&
+          result.output.find('\n') == result.output.size() - 1);
+    return;
+  }
+  if (result.status == 2 || text.find_first_of("\n\r") != std::string::npos)
+    return;
+  const std::vector<std::string> lines = split(result.output, "\n");
+  check(starts_with(lines[0], "blad: "));
+  if (lines.size() == 2)
+    return; // a refusal without a place
+  check(lines.size() == 4 && lines[3].empty() && lines[1] == "  " + text);
+  // Spaces, a tab under each tab, to the ^ at a character.
+  std::size_t characters = 0;
+  for (const char c : text)
+    characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  const std::string &place = lines[2];
+  check(starts_with(place, "  ") && ends_with(place, "^") &&
+        place.size() - 3 <= characters);
+  for (std::size_t i = 2; i + 1 < place.size(); ++i)
+    check(place[i] == ' ' || place[i] == '\t');
+}
+
+// An equation typed as text in a shape of known normal form: its sides
+// each a sum of typed coefficients times x^2, x and 1, or one side a
+// product k(x - r)(x - s) of typed numbers. With --steps, its solution
+// after its first lines is --steps's for the normal form, which holds.
+void typed_steps_run(FuzzedDataProvider &provider) {
+  mpq_class value[7];
+  std::string typed[7];
+  for (int i = 0; i < 7; ++i)
+    typed[i] = typed_coefficient(provider, value[i]);
+  // form[k] is the coefficient of x^k of left - right.
+  mpq_class form[3];
+  std::string left;
+  if (provider.ConsumeBool()) {
+    left = typed[0] + "x^2 + " + typed[1] + "*x + " + typed[2];
+    form[2] = value[0], form[1] = value[1], form[0] = value[2];
+  } else {
+    left = typed[0] + "(x - (" + typed[1] + "))(x - (" + typed[2] + "))";
+    form[2] = value[0];
+    form[1] = -value[0] * (value[1] + value[2]);
+    form[0] = value[0] * value[1] * value[2];
+  }
+  const std::string right =
+      typed[3] + "x\xC2\xB2 + " + typed[4] + "x - " + typed[5];
+  form[2] -= value[3], form[1] -= value[4], form[0] += value[5];
+  std::vector<std::string> options = {
+      "--steps",
+      "--digits=" + std::to_string(provider.ConsumeIntegralInRange(1, 30))};
+  if (provider.ConsumeBool())
+    options.push_back("--complex");
+  options.push_back("--");
+  const std::size_t before_text = options.size();
+  options.push_back(left + " = " + right);
+  const run_result solution = run(options, "");
+  check(solution.status == 0 || solution.status == 1);
+  if (solution.status == 1) {
+    // Only a number beyond the exact arithmetic's limits, in a product.
+    check(starts_with(solution.output, "blad: liczba poza zakresem\n"));
+    return;
+  }
+  options.erase(options.begin() + static_cast<long>(before_text),
+                options.end());
+  for (int k = 2; k >= 0; --k)
+    options.push_back(form[k].get_str());
+  std::string normal = run(options, "").output;
+  if (form[2] == 0) {
+    if (form[1] == 0 && form[0] == 0)
+      return; // every x: no one linear equation's solution
+    normal = normal.substr(normal.find('\n') + 1); // after the refusal
+  }
+  // Before it, the text as typed and its sides multiplied out at most.
+  check(ends_with(solution.output, normal));
+  const std::string first_lines =
+      solution.output.substr(0, solution.output.size() - normal.size());
+  check((first_lines.empty() || starts_with(first_lines, "Rownanie: ")) &&
+        split(first_lines, "\n").size() <= 3);
+  solution_reader::failure.clear();
+  const std::vector<std::string> lines = solution_reader::split(normal, "\n");
+  if (form[2] == 0) {
+    solution_reader::check_linear_solution(lines, form[1], form[0]);
+  } else {
+    options[0] = "--exact";
+    const std::string answer = run(options, "").output;
+    solution_reader::check_solution(lines, form[2], form[1], form[0],
+                                    answer.substr(0, answer.size() - 1),
+                                    std::stoi(options[1].substr(9)));
+  }
+  if (!solution_reader::failure.empty()) {
+    std::fprintf(stderr, "does not hold: %s\n",
+                 solution_reader::failure.c_str());
+    std::abort();
+  }
+}
+
 // The picture of an equation of the arithmetic and coefficients fuzzed,
 // in the console and as a document.
 void picture_run(FuzzedDataProvider &provider) {
@@ -311,13 +491,19 @@ void picture_run(FuzzedDataProvider &provider) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {
   FuzzedDataProvider provider(data, size);
-  switch (provider.ConsumeIntegralInRange(0, 7)) {
+  switch (provider.ConsumeIntegralInRange(0, 9)) {
   case 0:
   case 1:
     steps_run(provider);
     return 0;
   case 2:
     picture_run(provider);
+    return 0;
+  case 3:
+    typed_text_run(provider);
+    return 0;
+  case 4:
+    typed_steps_run(provider);
     return 0;
   }
   std::vector<std::string> options;

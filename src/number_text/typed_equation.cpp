@@ -158,10 +158,12 @@ public:
     const char *const relation_sign = next;
     next += length;
     skip_spaces();
+    relation other;
+    if (relation_at(next, end, other) != 0)
+      return refused_here(fault::second_relation);
     if (!side(0, degree))
       return found;
     into.right = room.sums[0];
-    relation other;
     if (relation_at(next, end, other) != 0)
       return refused_here(fault::second_relation);
     if (next != end)

@@ -2,8 +2,8 @@
 # Loads the bash completion given as $1 and checks what it offers: the
 # options beginning with what is typed, each only until it is given, the
 # forms of a root only until one is, --svg and --batch not together, a
-# file after --svg, and nothing for a coefficient or for the digit count of
-# --digits.
+# file after --svg, none that --exact refuses beside an equation's text,
+# and nothing for a coefficient or for the digit count of --digits.
 set -u
 source "$1"
 failed=0
@@ -43,6 +43,10 @@ offers "--accurate --complex --double --plot --svg --batch --help --version" --s
 offers "--plot" --p
 offers "--accurate --complex --double --exact --steps --plot --digits --shortest --hex --help --version" --svg a.svg --
 offers "--accurate --complex --double --exact --steps --digits --shortest --hex --help --version" --plot --svg=a.svg --
+offers "--complex --exact --steps --plot --svg --batch --digits --help --version" "x^2-5x+6=0" --
+offers "--complex --exact --steps --plot --svg --batch --digits --help --version" "2x" = 8 --
+offers "--accurate --complex --double --exact --steps --plot --digits --shortest --hex --help --version" --svg box.svg --
+offers "--accurate --complex --double --exact --steps --plot --svg --batch --digits --shortest --hex --help --version" 0x1p+1 2 3 --
 cd "$(mktemp -d)" && touch parabola.svg && offers "parabola.svg" --svg par
 [ "$(complete -p quadratic)" = "complete -F _quadratic quadratic" ] ||
   { echo "not registered for quadratic"; failed=1; }

@@ -87,10 +87,16 @@ const std::string help =
     "       quadratic [--double] [--accurate] [--complex] [ZAPIS] --batch\n"
     "       quadratic --exact | --steps [--complex] [--digits N] [A B C | "
     "--batch]\n"
+    "       quadratic [--steps] [--complex] [--digits N] ROWNANIE\n"
     "       quadratic --help | --version\n"
     "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o a, b\n"
     "i c; podane jako A B C wypisuje od razu sam wynik. A, B i C podane jako\n"
     "argumenty lub w --batch moga byc tez szesnastkowe (0x1.8p+1).\n"
+    "ROWNANIE to jeden argument zapisany jak w zeszycie, np. \"x^2 - 5x + 6 = "
+    "0\",\n"
+    "\"(x - 1)(x + 2) = 4\", \"1,5x^2 = 6\": liczy dokladnie, jak --exact, "
+    "takze\n"
+    "rownania stopnia 1 i 0.\n"
     "\n"
     "  --double      liczy w podwojnej precyzji (double) zamiast\n"
     "                pojedynczej (float)\n"
@@ -110,8 +116,8 @@ const std::string help =
     "                PLIK -: sam obraz na standardowe wyjscie (z A B C);\n"
     "                nie z --batch\n"
     "  --batch       czyta ze standardowego wejscia rownania, po jednym w\n"
-    "                wierszu (a b c), i wypisuje wynik kazdego w jednym\n"
-    "                wierszu\n"
+    "                wierszu (a b c albo ROWNANIE ze znakiem =), i wypisuje\n"
+    "                wynik kazdego w jednym wierszu\n"
     "  --help        wypisuje ten opis\n"
     "  --version     wypisuje wersje programu\n"
     "\n"
@@ -128,7 +134,9 @@ const std::string help =
     "  quadratic --double --digits 15 1 0 -2\n"
     "  quadratic --exact 1/2 -1 -1\n"
     "  quadratic --steps 1 -5 6\n"
-    "  quadratic --plot 1 -2 -3\n";
+    "  quadratic --plot 1 -2 -3\n"
+    "  quadratic x^2-5x+6=0\n"
+    "  quadratic --steps 2x(x-3)=8\n";
 
 // The same run with these options before the others.
 Dialogue with(std::vector<std::string> options, Dialogue dialogue) {

@@ -145,10 +145,18 @@ const std::vector<Slip> slips = {
           "x1 = 1 v x2 = 2\nblad: wspolczynnik a nie jest liczba\n",
           "blad: wiersz 2: wspolczynnik a nie jest liczba\n"
           "uzyj kropki: 1.5\n"),
+    // A line that two reads bring is put together whole: its hint too.
     batch("batch_line_across_reads", {},
           "1 -3 2" + std::string(65528, ' ') + "\n1,5 2 3\n",
           "x1 = 1 v x2 = 2\nblad: wspolczynnik a nie jest liczba\n",
-          "blad: wiersz 2: wspolczynnik a nie jest liczba\n"),
+          "blad: wiersz 2: wspolczynnik a nie jest liczba\n"
+          "uzyj kropki: 1.5\n"),
+    // One longer than the buffer is read as it comes, and its field is
+    // not looked back at.
+    batch("batch_line_beyond_the_buffer", {},
+          "1 -3 2" + std::string(70000, ' ') + "1,5\n",
+          "blad: tekst po wspolczynniku c\n",
+          "blad: wiersz 1: tekst po wspolczynniku c\n"),
 
     // A mistyped option: the one it is near, when no other is as near.
     option("option_letter_missing", "--step", "czy chodzilo o --steps?\n"),

@@ -302,6 +302,11 @@ private:
     Polynomial p = primary();
     if (take("^2"))
       return p * p;
+    // As a pupil may type them, in the equation as typed.
+    if (take("^1"))
+      return p;
+    if (take("^0"))
+      return constant(rational(1));
     if (!take("^("))
       return p;
     const Polynomial exponent = sum();

@@ -66,8 +66,8 @@ constexpr option options[] = {
      false},
     {"--batch", sets::flag, &command_line::batch, style::digits, "--batch",
      "czyta ze standardowego wejscia rownania, po jednym w\n"
-     "wierszu (a b c), i wypisuje wynik kazdego w jednym\n"
-     "wierszu\n",
+     "wierszu (a b c albo ROWNANIE ze znakiem =), i wypisuje\n"
+     "wynik kazdego w jednym wierszu\n",
      false},
     {"--help", sets::alone, &command_line::help, style::digits, "--help",
      "wypisuje ten opis\n", false},
@@ -104,11 +104,15 @@ int digit_count(const char *text, int most) {
   return *text == '\0' ? count : 0;
 }
 
+// An equation's text may begin with a sign, "-x^2 + 4 <= 0", where it
+// holds a relation and no option's two dashes.
 bool is_option(const char *argument) {
   if (argument[0] != '-')
     return false;
   const char next = argument[1];
-  return !(next == '.' || (next >= '0' && next <= '9'));
+  return !(
+      next == '.' || (next >= '0' && next <= '9') ||
+      (next != '-' && typed::has_relation(argument, std::strlen(argument))));
 }
 
 // The option an argument names, and where it gives its value after "="
@@ -345,12 +349,18 @@ void write_help() {
       "       quadratic [--double] [--accurate] [--complex] [ZAPIS] --batch\n"
       "       quadratic --exact | --steps [--complex] [--digits N] [A B C | "
       "--batch]\n"
+      "       quadratic [--steps] [--complex] [--digits N] ROWNANIE\n"
       "       quadratic --help | --version\n"
       "Rozwiazuje rownanie a*x^2 + b*x + c = 0. Bez wspolczynnikow pyta o "
       "a, b\n"
       "i c; podane jako A B C wypisuje od razu sam wynik. A, B i C podane "
       "jako\n"
       "argumenty lub w --batch moga byc tez szesnastkowe (0x1.8p+1).\n"
+      "ROWNANIE to jeden argument zapisany jak w zeszycie, np. "
+      "\"x^2 - 5x + 6 = 0\",\n"
+      "\"(x - 1)(x + 2) = 4\", \"1,5x^2 = 6\": liczy dokladnie, jak --exact, "
+      "takze\n"
+      "rownania stopnia 1 i 0.\n"
       "\n");
   // Each option's name in a column of 14, its lines beside it.
   bool of_form = false;
@@ -378,5 +388,7 @@ void write_help() {
                "  quadratic --double --digits 15 1 0 -2\n"
                "  quadratic --exact 1/2 -1 -1\n"
                "  quadratic --steps 1 -5 6\n"
-               "  quadratic --plot 1 -2 -3\n");
+               "  quadratic --plot 1 -2 -3\n"
+               "  quadratic x^2-5x+6=0\n"
+               "  quadratic --steps 2x(x-3)=8\n");
 }

@@ -1,7 +1,8 @@
 // command_line: what the arguments ask for. Options may stand before or
 // after the coefficients, each at most once; "--" ends them. An argument
 // that begins with "-" is an option unless a digit or a full stop follows
-// the "-", so that negative coefficients need no "--". At most one of
+// the "-", so that negative coefficients need no "--", or it is an
+// equation's text with a relation sign ("-x^2 + 4 <= 0"). At most one of
 // --digits N, --shortest and --hex says how the roots are written; N may
 // go up to a value's most digits in the format of the run, or to the
 // exact arithmetic's 1000, which takes none of the others. --svg FILE
