@@ -84,7 +84,7 @@ bool answer_inequality(const char *text, std::size_t length,
     steps::write_ascii(solution_room());
   } else if (!options.picture_alone) {
     const console_set out{options.form};
-    steps::write_solution_set(set, roots, out);
+    exact::write_solution_set(set, roots, out);
     output::text("\n");
   }
   // The pictures of a quadratic's parabola, the set marked on it (in a

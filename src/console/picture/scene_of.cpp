@@ -5,8 +5,8 @@
 #include "arithmetic/exact_fractions.h"
 #include "arithmetic/exact_to_extended.h"
 #include "console/picture/school_numbers.h"
-#include "console/steps/inequality_notation.h"
 #include "number_text/radical_writer.h"
+#include "solving/set_notation.h"
 #include "solving/vertex.h"
 
 #include <cmath>
@@ -280,7 +280,7 @@ void mark_set(scene &s, const exact::solution_set &set,
     s.set.count = 0;
   s.set.answer = text();
   const set_text out{s.set.answer, form};
-  steps::write_solution_set(set, roots, out);
+  exact::write_solution_set(set, roots, out);
 }
 
 scene scene_of(const solved_equation<float> &run, const number_form &form) {

@@ -282,7 +282,7 @@ void inequality_solution_of(const solved_inequality &run,
       run.roots[1]};
   const set_terms out{w, form, roots_as_fractions(roots_found)};
   w.words("Odpowiedz: ");
-  write_solution_set(run.set, run.roots, out);
+  exact::write_solution_set(run.set, run.roots, out);
   w.end_line();
 }
 
