@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,8 @@ TEST(InequalitySteps, OfGeneratedInequalitiesHold) {
   Operands random(4444);
   const number_form form{};
   int index = 0;
-  for (const inequality_cases::Case &t :
-       inequality_cases::generated(45, 60, 10, 120)) {
+  for (const inequality_cases::Case &t : inequality_cases::generated(
+           45, std::getenv("QUADRATIC_TEST_EMULATED") ? 12 : 60, 10, 120)) {
     for (const typed::relation r : inequalities) {
       // The normal form alone, or as the difference of two sides.
       const bool sides = index++ % 2 != 0;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -64,7 +65,10 @@ void expect_sets(const mpq_class &a, const mpq_class &b, const mpq_class &c,
 }
 
 TEST(SolutionSet, OfEveryShapeIsTheReferenceSet) {
-  for (const inequality_cases::Case &t : inequality_cases::generated(44, 400))
+  // Under the sanitizers or an emulator, a fifth of them, of every shape.
+  const int rounds = std::getenv("QUADRATIC_TEST_EMULATED") ? 80 : 400;
+  for (const inequality_cases::Case &t :
+       inequality_cases::generated(44, rounds))
     expect_sets(t.a, t.b, t.c, t.shape);
 }
 
