@@ -3,10 +3,15 @@
 // exact arithmetic: the answer line of --exact and the picture of --exact
 // --svg -, each as the run writes it, the worked solution of --steps
 // typeset in MathML, or a coefficient's error in Polish with its letters.
+// An equation typed in its own field goes to the run as the one
+// argument of quadratic "TEXT" does: its answer line, its picture, its
+// solution in MathML, or its refusal as the run writes it, with the ^
+// under the place.
 // A decimal comma is read as a point. The runs write into a file in the
 // module's memory, read back whole; every call starts afresh, and its
 // text lasts until the next call.
 #include "console/app/runs.h"
+#include "console/app/typed_run.h"
 #include "console/steps/mathml_solution.h"
 
 #include <fcntl.h>
@@ -63,6 +68,38 @@ command_line exact_options(bool complex) {
   options.exact = true;
   options.complex = complex;
   return options;
+}
+
+// The document in solution_room() as MathML, into `result`, a <math>
+// element a line; room for the markup of every term, grown while it is
+// cut.
+void solution_as_mathml() {
+  for (std::size_t room = 65536;; room *= 2) {
+    result.assign(room, '\0');
+    steps::mathml_buffer into{&result[0], room, 0, false};
+    steps::write_mathml(solution_room(), into);
+    if (!into.cut) {
+      result.resize(into.used);
+      return;
+    }
+  }
+}
+
+// quadratic "TEXT", with --complex where asked, and --steps or --svg -:
+// its output (both streams) in `result`, and its exit status.
+int typed_run_of(const char *text, int complex, bool steps, bool picture) {
+  command_line options = exact_options(complex != 0);
+  options.coefficients[0] = options.equation = text;
+  options.coefficient_count = 1;
+  options.steps = steps;
+  if (picture) {
+    options.svg_file = "-";
+    options.picture_alone = true;
+  }
+  const int fd = start_output();
+  const int status = run_typed(options);
+  finish_output(fd);
+  return status;
 }
 
 } // namespace
@@ -122,16 +159,7 @@ const char *page_solution(const char *a_text, const char *b_text,
           ? std::string("<p class=\"refusal\" data-ascii=\"") + not_quadratic +
                 "\">a jest równe 0. To nie jest równanie kwadratowe.</p>\n"
           : "";
-  // Room for the markup of every term, grown while it is cut.
-  for (std::size_t room = 65536;; room *= 2) {
-    result.assign(room, '\0');
-    steps::mathml_buffer into{&result[0], room, 0, false};
-    steps::write_mathml(solution_room(), into);
-    if (!into.cut) {
-      result.resize(into.used);
-      break;
-    }
-  }
+  solution_as_mathml();
   result.insert(0, refusal);
   return result.c_str();
 }
@@ -151,6 +179,35 @@ const char *page_picture(const char *a_text, const char *b_text,
   write_answer_line<exact::rational>(options, found);
   draw_pictures<exact::rational>(found, options);
   return finish_output(fd);
+}
+
+// The refusal of an equation's text as the run writes it, or "" where it
+// is answered.
+const char *page_equation_error(const char *text, int complex) {
+  return typed_run_of(text, complex, false, false) == 0 ? "" : result.c_str();
+}
+
+// The answer of quadratic "TEXT": its line, or its refusal.
+const char *page_equation_answer(const char *text, int complex) {
+  typed_run_of(text, complex, false, false);
+  return result.c_str();
+}
+
+// The solution of quadratic --steps "TEXT" as MathML, or "" where the
+// text is refused.
+const char *page_equation_solution(const char *text, int complex) {
+  if (typed_run_of(text, complex, true, false) != 0)
+    return "";
+  solution_as_mathml();
+  return result.c_str();
+}
+
+// The document of quadratic --svg - "TEXT", or "" where there is none.
+const char *page_equation_picture(const char *text, int complex) {
+  if (typed_run_of(text, complex, false, true) != 0 ||
+      result.compare(0, 5, "<?xml") != 0)
+    return "";
+  return result.c_str();
 }
 
 } // extern "C"

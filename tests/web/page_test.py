@@ -149,6 +149,12 @@ class Native:
         document = self.run(["--exact", "--svg", "-"], equation)
         return document if document.startswith("<?xml") else ""
 
+    def typed(self, options, text):
+        """quadratic OPTIONS -- TEXT: its standard output and error."""
+        run = subprocess.run([self.program] + options + ["--", text],
+                             capture_output=True, check=False)
+        return run.stdout.decode("utf-8"), run.stderr.decode("utf-8")
+
 
 # What the page shows, read at once.
 READ_PAGE = """
@@ -186,6 +192,7 @@ return {
                                                   : "no alert element";
   }),
   search: location.search,
+  equationAlert: document.getElementById("equation-error").textContent,
   fields: ["a", "b", "c"].map(id => document.getElementById(id).value),
   complex: document.getElementById("complex").checked,
   scrollWidth: document.documentElement.scrollWidth,
@@ -393,6 +400,119 @@ def check_bad_coefficients(driver, index, native):
     return failed
 
 
+# Equations typed as text into their own field: [text, complex].
+TYPED = [
+    ["x^2 - 5x + 6 = 0", False],
+    ["(x - 1)(x + 2) = 4", False],
+    ["x(x - 3) = 4", False],
+    ["(x + 1)\u00b2 = 2x + 5", False],
+    ["1,5x^2 = 6", False],
+    ["1/2x^2 + x = 0", False],
+    ["x^2 + x + 1 = 0", True],
+    ["2x + 1 = x - 3", False],
+    ["(x + 1)^2 = x^2 + 2x + 1", False],
+    ["x = x + 1", False],
+]
+
+# Malformed texts, each typed after a good one: its refusal under the
+# field as the program writes it, the last solution kept.
+TYPED_BAD = ["x^2 + 3y = 0", "(x - 1)(x + 2)(x + 3) = 0", "x\u00b2 \u2264 4 = 1",
+             "(x + 1 = 0"]
+
+
+def type_text(driver, text, complex_roots):
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    field = driver.find_element(By.ID, "equation")
+    field.send_keys(Keys.CONTROL, "a")
+    field.send_keys(Keys.DELETE)
+    field.send_keys(text)
+    box = driver.find_element(By.ID, "complex")
+    if box.is_selected() != complex_roots:
+        box.send_keys(Keys.SPACE)
+
+
+def check_typed_shown(page, text, complex_roots, native):
+    """What the page shows for an equation's text against the program run
+    with that text as its argument."""
+    options = ["--complex"] if complex_roots else []
+    if page["solved"] != text:
+        return ["not solved: #answer is for %r" % page["solved"]]
+    failures = []
+    line = native.typed(options, text)[0].split("\n")[0]
+    if page["exact"] != line:
+        failures.append("data-exact %r, the program %r" % (page["exact"], line))
+    steps = native.typed(["--steps"] + options, text)[0].rstrip("\n").split("\n")
+    if page["lines"] != steps:
+        failures.append("solution %r, --steps %r" % (page["lines"], steps))
+    failures += check_typeset(page["typeset"])
+    document = native.typed(["--svg", "-"] + options, text)[0]
+    if not document.startswith("<?xml"):
+        if page["pictureChildren"] != 0:
+            failures.append("a picture where --svg - draws none")
+    elif page["svg"] == "" or tree_of(page["svg"]) != tree_of(document):
+        failures.append("the inline SVG is not the document of --svg -")
+    if page["equationAlert"] != "":
+        failures.append("a refusal of a good text: %r" % page["equationAlert"])
+    return failures
+
+
+def check_typed(driver, index, native):
+    failed = 0
+    open_page(driver, index)
+    for text, complex_roots in TYPED:
+        type_text(driver, text, complex_roots)
+        page = wait_solved(driver, text)
+        failures = check_typed_shown(page, text, complex_roots, native)
+        if failures:
+            failed += 1
+            print("typed text: %r" % text)
+            for failure in failures:
+                print("  " + failure)
+    for text in TYPED_BAD:
+        type_text(driver, "x^2 = 4", False)
+        before = wait_solved(driver, "x^2 = 4")
+        type_text(driver, text, False)
+        from selenium.common.exceptions import TimeoutException
+        from selenium.webdriver.support.ui import WebDriverWait
+        try:
+            WebDriverWait(driver, 10, POLL).until(lambda d: d.execute_script(
+                "return document.getElementById('equation-error')"
+                ".textContent") != "")
+        except TimeoutException:
+            pass
+        bad = driver.execute_script(READ_PAGE)
+        failures = []
+        refusal = native.typed([], text)[1]
+        if bad["equationAlert"] != refusal:
+            failures.append("refusal %r, the program's %r"
+                            % (bad["equationAlert"], refusal))
+        for kept in ("exact", "solved", "lines", "svg"):
+            if bad[kept] != before[kept]:
+                failures.append("the last solution's %s changed" % kept)
+        if failures:
+            failed += 1
+            print("bad text: %r" % text)
+            for failure in failures:
+                print("  " + failure)
+    # The address holds the text typed last, and opens a text again.
+    query = {"equation": "(x - 1)(x + 2) = 4"}
+    last = "?" + urlencode({"equation": TYPED_BAD[-1]})
+    search = wait_address(driver, last)
+    if search != last:
+        failed += 1
+        print("address after a text: %r" % search)
+    open_page(driver, index + "?" + urlencode(query))
+    page = wait_solved(driver, query["equation"])
+    failures = check_typed_shown(page, query["equation"], False, native)
+    if failures:
+        failed += 1
+        print("address: %r" % query)
+        for failure in failures:
+            print("  " + failure)
+    return failed
+
+
 # Printed, the page is the equation, its solution and its picture on one
 # A4 page, without the fields.
 PRINTED = [["2", "1", "-2", False], ["1", "2", "5", True],
@@ -438,8 +558,8 @@ def check_print(driver, index):
 
 
 def check_controls(driver, index):
-    """Every control labelled, and Tab going through a, b, c and the box in
-    turn."""
+    """Every control labelled, and Tab going through the equation, a, b, c
+    and the box in turn."""
     from selenium.webdriver.common.keys import Keys
     open_page(driver, index)
     unlabelled = driver.execute_script("""
@@ -449,13 +569,13 @@ def check_controls(driver, index):
             .map(control => control.id);""")
     order = []
     driver.execute_script("document.activeElement.blur()")
-    for _ in range(4):
+    for _ in range(5):
         driver.switch_to.active_element.send_keys(Keys.TAB)
         order.append(driver.switch_to.active_element.get_attribute("id"))
     failures = []
     if unlabelled:
         failures.append("controls without a label: %r" % unlabelled)
-    if order != ["a", "b", "c", "complex"]:
+    if order != ["equation", "a", "b", "c", "complex"]:
         failures.append("Tab goes through %r" % order)
     for failure in failures:
         print("controls: " + failure)
@@ -514,6 +634,7 @@ def main():
         failed += check_equations(driver, index, native, equations)
         failed += check_address(driver, index, native)
         failed += check_bad_coefficients(driver, index, native)
+        failed += check_typed(driver, index, native)
         failed += check_print(driver, index)
         failed += check_controls(driver, index)
         failed += check_requests(driver)
@@ -529,8 +650,9 @@ def main():
         driver.quit()
         shutil.rmtree(work)
     print("%d equations typed, 4 opened by address, %d bad coefficients, "
-          "%d printed; %d failed" % (len(equations), len(BAD), len(PRINTED),
-                                     failed))
+          "%d texts and %d bad ones, %d printed; %d failed"
+          % (len(equations), len(BAD), len(TYPED), len(TYPED_BAD),
+             len(PRINTED), failed))
     return 1 if failed else 0
 
 

@@ -56,17 +56,23 @@ void write_linear_root(const number &b, const number &c,
   output::text("\n");
 }
 
+// The normal form into the run's a, b and c, out of line, so that its
+// polynomial is gone from the stack before the solving.
+[[gnu::noinline]] void set_coefficients(const typed::equation &read) {
+  const typed::polynomial form = typed::normal_form(read);
+  a<number> = form.x2;
+  b<number> = form.x1;
+  c<number> = form.x0;
+}
+
 // The equation's answer, with --steps its solution from the text on, and
 // its pictures where it is quadratic (in a batch those of --plot alone);
 // false where a picture's file cannot be written.
 bool answer_equation(const char *text, std::size_t length,
                      const typed::equation &read, const command_line &options,
                      bool in_batch) {
-  const typed::polynomial form = typed::normal_form(read);
-  a<number> = form.x2;
-  b<number> = form.x1;
-  c<number> = form.x0;
-  const bool quadratic = !form.x2.is_zero();
+  set_coefficients(read);
+  const bool quadratic = !a<number>.is_zero();
   if (options.steps) {
     steps::document &solution = solution_room();
     steps::typed_lines_of(text, length, read, solution);
@@ -76,7 +82,7 @@ bool answer_equation(const char *text, std::size_t length,
       steps::add_solution_of(solved<number>(found), options.complex,
                              options.form, solution);
     } else {
-      steps::add_linear_solution_of(form.x1, form.x0, solution);
+      steps::add_linear_solution_of(b<number>, c<number>, solution);
     }
     steps::write_ascii(solution);
     if (!quadratic)
@@ -86,11 +92,11 @@ bool answer_equation(const char *text, std::size_t length,
     return write_pictures<number>(found, options);
   }
   if (!quadratic) {
-    if (!form.x1.is_zero())
-      write_linear_root(form.x1, form.x0, options.form);
+    if (!b<number>.is_zero())
+      write_linear_root(b<number>, c<number>, options.form);
     else
-      output::text(form.x0.is_zero() ? "nieskonczenie wiele rozwiazan\n"
-                                     : "brak rozwiazan\n");
+      output::text(c<number>.is_zero() ? "nieskonczenie wiele rozwiazan\n"
+                                       : "brak rozwiazan\n");
     return true;
   }
   roots found;

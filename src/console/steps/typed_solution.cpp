@@ -63,6 +63,43 @@ const char *relation_spelling(const char *&at, const char *end) {
   return nullptr;
 }
 
+// x or a number (a comma as its point) at `at`, and where it ends.
+const char *write_operand(const term_writer &w, const char *at,
+                          const char *end) {
+  if (*at == 'x') {
+    w.name("x");
+    return at + 1;
+  }
+  const char *const number_begin = at;
+  at = number_end(at, end);
+  for (const char *byte = number_begin; byte < at; ++byte)
+    w.into.add_bytes(*byte == ',' ? "." : byte, 1);
+  w.into.add_term(term_kind::number);
+  return at;
+}
+
+// x or a number, and where a "/" and a number follow it, the two as a
+// fraction ("1/2x^2", "x/2"); where it all ends.
+const char *write_quotient(const term_writer &w, const char *at,
+                           const char *end) {
+  const char *slash = number_end(at, end);
+  if (*at == 'x')
+    slash = at + 1;
+  while (slash < end && is_space(static_cast<unsigned char>(*slash)))
+    ++slash;
+  const char *under = slash + 1;
+  while (under < end && is_space(static_cast<unsigned char>(*under)))
+    ++under;
+  if (slash == end || *slash != '/' || under == end || !is_digit(*under))
+    return write_operand(w, at, end);
+  w.mark(term_kind::fraction_begin);
+  write_operand(w, at, end);
+  w.mark(term_kind::fraction_bar);
+  at = write_operand(w, under, end);
+  w.mark(term_kind::fraction_end);
+  return at;
+}
+
 // The text as terms: numbers (a comma as a point), x, powers raised,
 // brackets, products' dots, and operators and relations with a space on
 // each side, a sign before a term without.
@@ -97,9 +134,8 @@ void write_typed(const term_writer &w, const char *at, const char *end) {
       w.mark(term_kind::close_bracket);
       ++at;
       term_before = true;
-    } else if (*at == 'x') {
-      w.name("x");
-      ++at;
+    } else if (*at == 'x' || is_digit(*at) || *at == '.' || *at == ',') {
+      at = write_quotient(w, at, end);
       term_before = true;
     } else if (*at == '^' || starts(at, end, "\xC2\xB2") ||
                starts(at, end, "\xC2\xB9")) {
@@ -118,13 +154,6 @@ void write_typed(const term_writer &w, const char *at, const char *end) {
         at += 2;
       }
       w.mark(term_kind::power_end);
-      term_before = true;
-    } else {
-      const char *const number_begin = at;
-      at = number_end(at, end);
-      for (const char *byte = number_begin; byte < at; ++byte)
-        w.into.add_bytes(*byte == ',' ? "." : byte, 1);
-      w.into.add_term(term_kind::number);
       term_before = true;
     }
   }
