@@ -5,6 +5,11 @@
 // rationals, the answer and the worked solution of each those of the
 // three coefficients of that form; in a batch, the same lines; and the
 // refusals of malformed texts, each with its message and its place.
+// The program under test runs in process, or, built with
+// TYPED_EQUATIONS_AS_CHILD, as a child process (the one of another
+// platform, under its emulator), for fewer of the generated cases where
+// its runs are slow; the references run in process, natively.
+#include "support/child_process.h"
 #include "support/in_process.h"
 #include "support/solution_reader.h"
 
@@ -18,6 +23,30 @@
 #include <vector>
 
 namespace {
+
+in_process_run reference(const std::vector<std::string> &arguments,
+                         const std::string &input) {
+  return run_in_process(arguments, input);
+}
+
+#ifdef TYPED_EQUATIONS_AS_CHILD
+in_process_run subject(const std::vector<std::string> &arguments,
+                       const std::string &input) {
+  const Outcome run = run_quadratic(input, {}, Stdout::captured, arguments);
+  return {run.exit_status, run.out, run.err};
+}
+
+// Of the generated cases, one in 10 as a child process, one in 50 where
+// its runs are slow.
+int cases(int in_process) { return in_process / (runs_are_slow() ? 50 : 10); }
+#else
+in_process_run subject(const std::vector<std::string> &arguments,
+                       const std::string &input) {
+  return run_in_process(arguments, input);
+}
+
+int cases(int in_process) { return in_process; }
+#endif
 
 // c[2] x^2 + c[1] x + c[0].
 using poly = std::array<mpq_class, 3>;
@@ -248,7 +277,7 @@ std::vector<std::string> with(std::vector<std::string> options,
 // = 0 is the nonzero root of bx^2 + cx = 0, written by the same run.
 std::string linear_answer(const poly &p,
                           const std::vector<std::string> &options) {
-  const in_process_run run = run_in_process(
+  const in_process_run run = reference(
       with(with({"--exact"}, options), {p[1].get_str(), p[0].get_str(), "0"}),
       "");
   std::string line = run.out.substr(0, run.out.find('\n'));
@@ -265,8 +294,7 @@ std::string expected_answer(const poly &p,
                             const std::vector<std::string> &options) {
   switch (degree_of(p)) {
   case 2:
-    return run_in_process(with(with({"--exact"}, options), coefficients_of(p)),
-                          "")
+    return reference(with(with({"--exact"}, options), coefficients_of(p)), "")
         .out;
   case 1:
     return linear_answer(p, options);
@@ -282,11 +310,11 @@ TEST(TypedEquations, AreAnsweredAsTheirNormalForm) {
   const std::vector<std::vector<std::string>> option_sets = {
       {}, {"--complex"}, {"--digits", "12"}};
   int degrees[3] = {};
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < cases(1500); ++i) {
     const piece e = g.equation();
     const std::vector<std::string> &options = option_sets[i % 3];
     SCOPED_TRACE(e.text);
-    const in_process_run run = run_in_process(with(options, {e.text}), "");
+    const in_process_run run = subject(with(options, {e.text}), "");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, expected_answer(e.value, options));
@@ -294,7 +322,7 @@ TEST(TypedEquations, AreAnsweredAsTheirNormalForm) {
   }
   // Every degree among them.
   for (int count : degrees)
-    EXPECT_GT(count, 20);
+    EXPECT_GT(count, cases(1500) / 75);
 }
 
 // A solution's lines, without the last line end.
@@ -314,17 +342,17 @@ std::vector<std::string> lines_of(const std::string &text) {
 // the normal form's coefficients, as --steps writes it for them.
 TEST(TypedEquations, StepsStartFromTheTextThenSolveTheNormalForm) {
   generator g(44);
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < cases(300); ++i) {
     const piece e = g.equation();
     if (degree_of(e.value) < 0)
       continue;
     SCOPED_TRACE(e.text);
-    const in_process_run run = run_in_process({"--steps", e.text}, "");
+    const in_process_run run = subject({"--steps", e.text}, "");
     ASSERT_EQ(run.status, 0);
     std::vector<std::string> form_lines =
-        lines_of(run_in_process({"--steps", e.value[2].get_str(),
-                                 e.value[1].get_str(), e.value[0].get_str()},
-                                "")
+        lines_of(reference({"--steps", e.value[2].get_str(),
+                            e.value[1].get_str(), e.value[0].get_str()},
+                           "")
                      .out);
     if (degree_of(e.value) < 2)
       form_lines.erase(form_lines.begin()); // the refusal of a = 0
@@ -360,7 +388,7 @@ TEST(TypedEquations, StepsStartFromTheTextThenSolveTheNormalForm) {
 TEST(TypedEquations, PicturesAreThoseOfTheNormalForm) {
   generator g(7);
   int drawn = 0;
-  while (drawn < 40) {
+  while (drawn < cases(40) + 1) {
     const piece e = g.equation();
     if (degree_of(e.value) != 2)
       continue;
@@ -368,11 +396,11 @@ TEST(TypedEquations, PicturesAreThoseOfTheNormalForm) {
     SCOPED_TRACE(e.text);
     for (const std::vector<std::string> &options :
          {std::vector<std::string>{"--plot"}, {"--svg", "-"}}) {
-      const in_process_run run = run_in_process(with(options, {e.text}), "");
+      const in_process_run run = subject(with(options, {e.text}), "");
       EXPECT_EQ(run.status, 0);
-      EXPECT_EQ(run.out, run_in_process(with(with({"--exact"}, options),
-                                             coefficients_of(e.value)),
-                                        "")
+      EXPECT_EQ(run.out, reference(with(with({"--exact"}, options),
+                                        coefficients_of(e.value)),
+                                   "")
                              .out);
     }
   }
@@ -396,8 +424,7 @@ TEST(TypedEquations, InABatchEachLineIsAnsweredAsItsText) {
         fields.push_back(line.substr(from, end - from));
         from = end == std::string::npos ? line.size() : end + 1;
       }
-      const in_process_run alone =
-          run_in_process(with({"--exact"}, fields), "");
+      const in_process_run alone = reference(with({"--exact"}, fields), "");
       expected += alone.out.empty() ? "blad: wspolczynnik a nie jest liczba\n"
                                     : alone.out;
       continue;
@@ -406,7 +433,7 @@ TEST(TypedEquations, InABatchEachLineIsAnsweredAsItsText) {
     input += e.text + (i % 3 == 0 ? "\r\n" : "\n");
     expected += expected_answer(e.value, {});
   }
-  const in_process_run run = run_in_process({"--exact", "--batch"}, input);
+  const in_process_run run = subject({"--exact", "--batch"}, input);
   EXPECT_EQ(run.out, expected);
 }
 
@@ -466,7 +493,7 @@ TEST(TypedEquations, MalformedTextsAreRefusedWithTheirPlace) {
   };
   for (const refusal_case &c : cases) {
     SCOPED_TRACE(c.text);
-    const in_process_run run = run_in_process({c.text}, "");
+    const in_process_run run = subject({c.text}, "");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     std::string gap;
@@ -484,8 +511,7 @@ TEST(TypedEquations, MalformedTextsAreRefusedWithTheirPlace) {
     // of coefficients.
     if (c.message == std::string("brak znaku =, <, >, <= albo >="))
       continue;
-    const in_process_run batch =
-        run_in_process({"--batch"}, "1 -3 2\n" + text + "\n");
+    const in_process_run batch = subject({"--batch"}, "1 -3 2\n" + text + "\n");
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.out,
               "x1 = 1 v x2 = 2\nblad: " + std::string(c.message) + "\n");
@@ -517,14 +543,14 @@ TEST(TypedEquations, ALoneArgumentIsTextByItsRelationOrItsX) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.argument);
-    const in_process_run run = run_in_process({c.argument}, "");
+    const in_process_run run = subject({c.argument}, "");
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
   }
   // Always exact: the arithmetics and forms of the formats are refused.
   for (const char *option : {"--double", "--accurate", "--hex", "--shortest"}) {
-    const in_process_run run = run_in_process({option, "x^2 = 2"}, "");
+    const in_process_run run = subject({option, "x^2 = 2"}, "");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "blad: rownanie jako tekst i argument \"" +
                            std::string(option) +

@@ -13,5 +13,11 @@
 // it draws the parabola, in the console and as an SVG document.
 
 #include "console/app/run_program.h"
+#include "console/app/utf8_arguments.h"
 
-int main(int argc, char **argv) { return run_program(argc, argv, 0, 1, 2); }
+int main(int argc, char **argv) {
+#ifdef _WIN32
+  argv = utf8_arguments::of(argc, argv);
+#endif
+  return run_program(argc, argv, 0, 1, 2);
+}

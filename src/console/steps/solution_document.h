@@ -155,6 +155,13 @@ struct document {
   // A term of the structure, in its fixed spelling.
   void add(term_kind kind) { add(kind, ascii_spelling(kind)); }
 
+  // Back to its first `count` lines, the terms and bytes after them gone.
+  void keep_lines(std::uint32_t count) {
+    line_count = count;
+    term_count = count == 0 ? 0 : line_ends[count - 1];
+    byte_count = term_count == 0 ? 0 : terms[term_count - 1].end;
+  }
+
   // Ends the line of the terms since the last one.
   void end_line() {
     if (line_count == most_lines) {

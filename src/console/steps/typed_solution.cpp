@@ -216,16 +216,15 @@ void typed_lines_of(const char *text, std::size_t length,
   w.end_line();
   const bool right_zero = read.right.x2.is_zero() && read.right.x1.is_zero() &&
                           read.right.x0.is_zero();
-  // A line that says again what the line above says is taken back.
-  if (same_text(into, 0, sizeof label - 1, 1) || right_zero) {
-    const bool typed_is_normal =
-        right_zero && same_text(into, 0, sizeof label - 1, 1);
-    const std::uint32_t kept = typed_is_normal ? 0 : 1;
-    into.line_count = kept;
-    into.term_count = kept == 0 ? 0 : into.line_ends[0];
-    into.byte_count =
-        into.term_count == 0 ? 0 : into.terms[into.term_count - 1].end;
-  }
+  // The sides multiplied out are taken back where they say again what
+  // the text says, or where the right one is 0, as the solution's first
+  // line, the normal form, says them then; the text too where it is that
+  // form already.
+  const bool same = same_text(into, 0, sizeof label - 1, 1);
+  if (right_zero && same)
+    into.keep_lines(0);
+  else if (right_zero || same)
+    into.keep_lines(1);
 }
 
 } // namespace steps
