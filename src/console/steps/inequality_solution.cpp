@@ -57,11 +57,7 @@ bool same_text(const document &d, std::uint32_t i, std::size_t skip,
 }
 
 // The last line taken back, its terms and bytes too.
-void drop_last_line(document &d) {
-  --d.line_count;
-  d.term_count = d.line_count == 0 ? 0 : d.line_ends[d.line_count - 1];
-  d.byte_count = d.term_count == 0 ? 0 : d.terms[d.term_count - 1].end;
-}
+void drop_last_line(document &d) { d.keep_lines(d.line_count - 1); }
 
 // The last line open again, so that the next terms end it: the operation
 // at the right of the line it applies to.
