@@ -13,11 +13,14 @@
 // --steps whose every line holds, read back by the tests' reader, with
 // --exact's answer, or where a is 0 the linear equation's after the
 // refusal, also for an equation typed as text, whose solution after its
-// first lines is its normal form's; a picture of --plot
+// first lines is its normal form's; an inequality's set, alone and after
+// its solution (each line of which holds, each turn of its relation
+// said), exactly the set of its normal form's signs; a picture of --plot
 // within its 79 columns and 24 lines, in plain characters, and a document
 // of --svg whole, in ASCII, with no number that is not finite.
 // Both output streams go to one file, so that their order shows.
 #include "support/in_process.h"
+#include "support/set_reference.h"
 #include "support/solution_reader.h"
 #include "support/texts.h"
 
@@ -436,6 +439,79 @@ void typed_steps_run(FuzzedDataProvider &provider) {
   }
 }
 
+// A number of known value as an inequality's text has it: an integer, or
+// a fraction in brackets.
+std::string small_number(FuzzedDataProvider &provider, mpq_class &value) {
+  const auto whole = provider.ConsumeIntegralInRange<long>(-1000, 1000);
+  if (provider.ConsumeBool()) {
+    value = whole;
+    return std::to_string(whole);
+  }
+  const auto denominator = provider.ConsumeIntegralInRange<long>(1, 1000);
+  value = mpq_class(whole, denominator);
+  value.canonicalize();
+  return "(" + std::to_string(whole) + "/" + std::to_string(denominator) + ")";
+}
+
+// An inequality typed as text, its sides sums of fuzzed numbers times
+// x^2, x and 1, or its left side a product k(x - r)(x - s): its set
+// without --steps and with them, each the set of the normal form's signs
+// that its relation wants, and every line of the solution holding.
+void inequality_run(FuzzedDataProvider &provider) {
+  mpq_class value[6];
+  std::string typed[6];
+  for (int i = 0; i < 6; ++i)
+    typed[i] = small_number(provider, value[i]);
+  mpq_class form[3]; // of x^k, of left - right
+  std::string left;
+  if (provider.ConsumeBool()) {
+    left = typed[0] + "x^2 + " + typed[1] + "x + " + typed[2];
+    form[2] = value[0], form[1] = value[1], form[0] = value[2];
+  } else {
+    left = typed[0] + "(x - " + typed[1] + ")(x - " + typed[2] + ")";
+    form[2] = value[0];
+    form[1] = -value[0] * (value[1] + value[2]);
+    form[0] = value[0] * value[1] * value[2];
+  }
+  const std::string right = typed[3] + "x^2 + " + typed[4] + "x + " + typed[5];
+  form[2] -= value[3], form[1] -= value[4], form[0] -= value[5];
+  static const char *const relations[] = {" < ", " <= ", " > ", " >= "};
+  const std::string relation = relations[provider.ConsumeIntegralInRange(0, 3)];
+  const int digits = provider.ConsumeIntegralInRange(1, 30);
+  const set_reference::Wanted wanted{relation == " < " || relation == " <= ",
+                                     relation == " <= " || relation == " >= ",
+                                     relation == " > " || relation == " >= "};
+  const auto expect_set = [&](const std::string &answer) {
+    std::vector<set_reference::Piece> pieces;
+    check(set_reference::read_set(answer, digits, pieces));
+    const std::string wrong =
+        set_reference::check(form[2], form[1], form[0], wanted, pieces);
+    if (!wrong.empty() || !solution_reader::failure.empty()) {
+      std::fprintf(stderr, "not the set: %s%s: %s\n", wrong.c_str(),
+                   solution_reader::failure.c_str(), answer.c_str());
+      std::abort();
+    }
+  };
+  const std::string text = left + relation + right;
+  solution_reader::failure.clear();
+  const std::string digits_option = "--digits=" + std::to_string(digits);
+  const run_result line = run({digits_option, "--", text}, "");
+  check(line.status == 0 && ends_with(line.output, "\n") &&
+        line.output.find('\n') == line.output.size() - 1);
+  expect_set(line.output.substr(0, line.output.size() - 1));
+  const run_result solution = run({"--steps", digits_option, "--", text}, "");
+  check(solution.status == 0 && ends_with(solution.output, "\n"));
+  const std::vector<std::string> lines = solution_reader::split(
+      solution.output.substr(0, solution.output.size() - 1), "\n");
+  const std::string answer = solution_reader::check_inequality_solution(
+      lines,
+      solution_reader::trimmed({solution_reader::rational(form[0]),
+                                solution_reader::rational(form[1]),
+                                solution_reader::rational(form[2])}),
+      relation, digits);
+  expect_set(answer);
+}
+
 // The picture of an equation of the arithmetic and coefficients fuzzed,
 // in the console and as a document.
 void picture_run(FuzzedDataProvider &provider) {
@@ -504,6 +580,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
     return 0;
   case 4:
     typed_steps_run(provider);
+    return 0;
+  case 5:
+    inequality_run(provider);
     return 0;
   }
   std::vector<std::string> options;

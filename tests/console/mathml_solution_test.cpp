@@ -5,6 +5,8 @@
 // no ASCII notation left, every number in order, every phrase in Polish.
 #include "console/io/output.h"
 #include "console/steps/ascii_solution.h"
+#include "console/steps/inequality_notation.h"
+#include "console/steps/inequality_solution.h"
 #include "console/steps/linear_solution.h"
 #include "console/steps/mathml_solution.h"
 #include "console/steps/polish_phrases.h"
@@ -301,6 +303,8 @@ void expect_typeset(const document &d, std::set<std::string> &phrases,
 
     // What the line's terms say there is.
     std::size_t fractions = 0, roots = 0, powers = 0, real_brackets = 0;
+    // An inequality's set: its round brackets at open ends, one by one.
+    std::size_t end_opens = 0, end_closes = 0;
     std::vector<std::string> subscripted, polish;
     std::string number_digits;
     for (std::uint32_t t = d.line_begin(line); t < d.line_ends[line]; ++t) {
@@ -317,6 +321,10 @@ void expect_typeset(const document &d, std::set<std::string> &phrases,
         break;
       case term_kind::open_bracket:
         ++real_brackets;
+        break;
+      case term_kind::operation:
+        end_opens += bytes == "(" ? 1 : 0;
+        end_closes += bytes == ")" ? 1 : 0;
         break;
       case term_kind::exact_value:
         fractions += occurrences(bytes, "/");
@@ -400,8 +408,8 @@ void expect_typeset(const document &d, std::set<std::string> &phrases,
     // The brackets a line needs, and no group: in every line the builders
     // write, a group holds a fraction's part, an exponent or a fraction
     // alone, whose structure shows it.
-    EXPECT_EQ(brackets, real_brackets);
-    EXPECT_EQ(closing_brackets, real_brackets);
+    EXPECT_EQ(brackets, real_brackets + end_opens);
+    EXPECT_EQ(closing_brackets, real_brackets + end_closes);
     EXPECT_EQ(texts, polish);
     // Every number and subscript of the line, in its order.
     EXPECT_EQ(shown_digits, number_digits);
@@ -436,6 +444,52 @@ void solve_into(document &d, const rational &a, const rational &b,
   rc = c;
   const roots found = exact::solve(ra, rb, rc, delta, x1, x2, complex);
   steps::solution_of({ra, rb, rc, found, x1, x2}, complex, number_form{}, d);
+}
+
+// The solution of a*x^2 + b*x + c r 0, typed so.
+void solve_inequality_into(document &d, const rational &a, const rational &b,
+                           const rational &c, typed::relation r) {
+  static integer delta;
+  static exact::root roots[2];
+  static typed::polynomial left, right;
+  left = {a, b, c};
+  right = {whole(0), whole(0), whole(0)};
+  const typed::equation typed{left, right, r};
+  const exact::solution_set set =
+      exact::solve_signs(a, b, c, steps::wanted_signs_of(r), delta, roots);
+  steps::inequality_solution_of({nullptr, 0, typed, left, set, roots},
+                                number_form{}, d);
+}
+
+struct textbook_inequality {
+  const char *what;
+  rational a, b, c;
+  typed::relation r;
+};
+
+// Of every line an inequality's solution writes: arms up and down, the
+// relation turned by multiplying and by dividing, the sentences of a
+// constant, each kind of set.
+std::vector<textbook_inequality> textbook_inequalities() {
+  using r = typed::relation;
+  return {
+      {"two roots, outside", whole(1), whole(-5), whole(6), r::greater},
+      {"two radical roots, between", whole(1), whole(-3), whole(1),
+       r::less_or_equal},
+      {"arms down", whole(-1), whole(2), whole(3), r::greater_or_equal},
+      {"divided by a negative number", whole(-2), whole(0), whole(-4), r::less},
+      {"multiplied by a negative number", decimal(-5, 1), whole(0),
+       decimal(-15, 1), r::greater},
+      {"a double root", whole(1), whole(-2), whole(1), r::less_or_equal},
+      {"every number", whole(1), whole(0), whole(1), r::greater},
+      {"a root left out", fraction(1, 3), whole(0), whole(0), r::greater},
+      {"a line divided by a negative number", whole(0), whole(-2), whole(4),
+       r::less},
+      {"a line multiplied by a negative number", whole(0), decimal(-5, 1),
+       whole(1), r::greater_or_equal},
+      {"a true constant", whole(0), whole(0), whole(-1), r::less},
+      {"a false constant", whole(0), whole(0), whole(-1), r::greater_or_equal},
+  };
 }
 
 struct textbook_equation {
@@ -523,6 +577,11 @@ TEST(MathmlSolution, TypesetsTheTextbookEquations) {
   for (const textbook_equation &e : textbook_equations()) {
     SCOPED_TRACE(e.what);
     solve_into(*d, e.a, e.b, e.c, e.complex);
+    expect_typeset(*d, phrases, &all_mathml);
+  }
+  for (const textbook_inequality &e : textbook_inequalities()) {
+    SCOPED_TRACE(e.what);
+    solve_inequality_into(*d, e.a, e.b, e.c, e.r);
     expect_typeset(*d, phrases, &all_mathml);
   }
   EXPECT_EQ(xmllint_errors(all_mathml), "");

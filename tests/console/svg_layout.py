@@ -43,6 +43,13 @@ TABLE = [
     ["--exact", "2", "-1", "-3/7"],  # roots in radicals: long labels
     ["--double", "1e-300", "1e300", "1"],  # points beyond the picture
     ["--exact", "--complex", "1", "0", "-2"],
+    # Inequalities: their sets marked on the x axis, with open and closed
+    # ends, a single point, every number.
+    ["x^2 - 5x + 6 > 0"],
+    ["3 + 2x - x^2 >= 0"],
+    ["x^2 - 2x + 1 <= 0"],
+    ["x^2 - 3x + 1 < 0"],
+    ["x^2 + 1 > 0"],
 ]
 ARITHMETICS = [[], ["--double"], ["--exact"]]
 GENERATED = 44

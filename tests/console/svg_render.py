@@ -30,8 +30,15 @@ TABLE = [
     ["--double", "1e-300", "1e300", "1"],
     ["--exact", "1/3", "-1", "1/7"],
     ["--exact", "--complex", "1", "0", "-2"],
+    # Inequalities: their sets marked on the x axis, with open and closed
+    # ends, a single point, every number.
+    ["x^2 - 5x + 6 > 0"],
+    ["3 + 2x - x^2 >= 0"],
+    ["x^2 - 2x + 1 <= 0"],
+    ["x^2 - 3x + 1 < 0"],
+    ["x^2 + 1 > 0"],
 ]
-RENDERED = TABLE[:4] + [TABLE[5]]
+RENDERED = TABLE[:4] + [TABLE[5]] + TABLE[7:9]
 
 
 def generated(count):
@@ -159,6 +166,17 @@ def check_render(name, svg, pixels):
         if not near(pixel, fill, 48):
             failures.append("%s: circle at %s %s is %s, not %s"
                             % (name, x, y, pixel, fill))
+    # An inequality's ends: between the root's dot and the ring, the set's
+    # colour where the end is closed, white where it is open.
+    for kind, x, y in re.findall(r'<circle class="(closed|open)-end" '
+                                 r'cx="([^"]+)" cy="([^"]+)"', svg):
+        pixel = rows[int(float(y) - 5.5)][int(float(x))]
+        wanted = (153, 0, 204) if kind == "closed" else (255, 255, 255)
+        if not near(pixel, wanted, 48):
+            failures.append("%s: %s end at %s %s is %s, not %s"
+                            % (name, kind, x, y, pixel, wanted))
+    if "x e" in svg and "solution-set" not in svg and "brak rozwiazan" not in svg:
+        failures.append("%s: an inequality's set not marked" % name)
     plot = re.search(r'<clipPath id="plot"><rect x="([^"]+)" y="([^"]+)" '
                      r'width="([^"]+)" height="([^"]+)"', svg)
     left, top = float(plot.group(1)), float(plot.group(2))

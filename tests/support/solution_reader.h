@@ -690,11 +690,12 @@ inline void expect_product_form(const std::string &form, const mpq_class &a,
   }
 }
 
-// Every line of one solution, read back.
+// Every line of one solution, read back; where not `whole`, the working
+// of an inequality's roots alone, without its answer and its parabola.
 inline void check_solution(const std::vector<std::string> &lines,
                            const mpq_class &ta, const mpq_class &tb,
                            const mpq_class &tc, const std::string &answer,
-                           int digits) {
+                           int digits, bool whole = true) {
   const Polynomial typed = trimmed({rational(tc), rational(tb), rational(ta)});
   Polynomial previous = typed, solved;
   mpq_class A, B, C;
@@ -964,6 +965,8 @@ inline void check_solution(const std::vector<std::string> &lines,
       expect(false, "a line the reader does not know: " + line);
     }
   }
+  if (!whole)
+    return;
   expect(answered, "no answer line");
   expect(vertex_point, "no vertex as a point");
 }
@@ -1144,6 +1147,142 @@ inline void check_linear_solution(const std::vector<std::string> &lines,
                answer == (tc == 0 ? "kazda liczba rzeczywista jest rozwiazaniem"
                                   : "brak rozwiazan"),
            "not the answer of c = 0: " + answer);
+}
+
+// An inequality's relations, and each with its sides exchanged.
+inline const char *const relations[] = {" <= ", " >= ", " < ", " > "};
+
+inline std::string flipped(const std::string &relation) {
+  return relation == " < "    ? " > "
+         : relation == " > "  ? " < "
+         : relation == " <= " ? " >= "
+                              : " <= ";
+}
+
+// "L r R" (an operation after " | " left out): L - R, and r.
+inline Polynomial inequality_of(const std::string &text,
+                                std::string &relation) {
+  const std::string inequality = text.substr(0, text.find(" | "));
+  for (const char *r : relations) {
+    const std::vector<std::string> sides = split(inequality, r);
+    if (sides.size() == 2) {
+      relation = r;
+      return read(sides[0]) - read(sides[1]);
+    }
+  }
+  relation.clear();
+  expect(false, "no inequality: " + text);
+  return {};
+}
+
+// An inequality's solution, read back: "Nierownosc: L r R" of the typed
+// sides' difference and relation; each line after it the one before with
+// both sides times a number, 1 where terms only moved, that of the
+// operation at the right of the line before where there is one: the same
+// relation for a positive number, the one turned for a negative one, and
+// then, and only then, the line that says so. For degree 2 the working of
+// the roots of the last line's equation (as check_solution() reads it)
+// and the direction of the parabola's arms of its a; for degree 1 x alone
+// at last; for degree 0 the sentence, true or false. Returns the answer,
+// the text after "Odpowiedz: ", whose set the caller checks.
+inline std::string
+check_inequality_solution(const std::vector<std::string> &lines,
+                          const Polynomial &typed,
+                          const std::string &typed_relation, int digits) {
+  const std::size_t count = lines.size();
+  if (count < 3 || !starts_with(lines[0], "Nierownosc: ") ||
+      !starts_with(lines[count - 1], "Odpowiedz: ") ||
+      !lines[count - 2].empty()) {
+    expect(false, "not the inequality, its working and the answer");
+    return "";
+  }
+  std::string relation;
+  Polynomial previous = inequality_of(lines[0].substr(12), relation);
+  expect(equal(previous, typed) && relation == typed_relation,
+         "not the inequality typed: " + lines[0]);
+  mpq_class by = 1; // the operation at the right of the line before
+  bool turn_due = false, operation_before = false;
+  char operation_sign = 0;
+  std::size_t k = 1;
+  for (; k + 2 < count; ++k) {
+    const std::string &line = lines[k];
+    if (line.empty() || starts_with(line, "Zdanie "))
+      break;
+    expect_school_notation(line);
+    expect_fractions_in_lowest_terms(line);
+    if (line == "Mnozymy przez liczbe ujemna, wiec zmieniamy zwrot "
+                "nierownosci." ||
+        line == "Dzielimy przez liczbe ujemna, wiec zmieniamy zwrot "
+                "nierownosci.") {
+      expect(turn_due, "a turn said where there was none: " + line);
+      expect((line[0] == 'M') == (operation_sign == '*'),
+             "multiplied and divided mixed up: " + line);
+      turn_due = false;
+      continue;
+    }
+    expect(!turn_due, "a turned relation not said: " + line);
+    std::string here_relation;
+    const Polynomial here = inequality_of(line, here_relation);
+    // 0 r 0 stays itself; otherwise the leading coefficients' ratio.
+    const mpq_class factor =
+        previous.empty() || here.empty()
+            ? mpq_class(1)
+            : rational_part(here.back()) / rational_part(previous.back());
+    expect(here.size() == previous.size() &&
+               equal(here, previous * constant(rational(factor))),
+           "not an equivalence of the line before: " + line);
+    expect(factor == (operation_before ? by : mpq_class(1)),
+           "not what the operation gives: " + line);
+    expect(here_relation == (factor < 0 ? flipped(relation) : relation),
+           factor < 0 ? "no turn by a negative number: " + line
+                      : "a turn by a positive number: " + line);
+    turn_due = factor < 0;
+    previous = here;
+    relation = here_relation;
+    operation_before = line.find(" | ") != std::string::npos;
+    if (operation_before) {
+      const std::string text = line.substr(line.find(" | ") + 3);
+      const mpq_class value =
+          rational_part(constant_value(read(text.substr(1))));
+      expect((text[0] == '*' || text[0] == ':') && value != 0,
+             "an operation by no nonzero number: " + line);
+      by = value == 0 ? mpq_class(1) : text[0] == ':' ? 1 / value : value;
+      operation_sign = text[0];
+    }
+  }
+  expect(!turn_due, "a turned relation not said at the end");
+  expect(!operation_before, "an operation with no line after it");
+  const std::size_t degree = previous.empty() ? 0 : previous.size() - 1;
+  if (degree == 2) {
+    // A blank line, the working of the roots, the arms.
+    std::vector<std::string> working;
+    for (++k; k + 3 < count; ++k)
+      working.push_back(lines[k]);
+    const mpq_class A = rational_part(previous[2]),
+                    B = rational_part(previous[1]),
+                    C = rational_part(previous[0]);
+    expect(!working.empty() && starts_with(working[0], "Rownanie: "),
+           "no equation of the roots");
+    check_solution(working, A, B, C, "", digits, false);
+    expect(lines[count - 3] ==
+               (A > 0 ? "a > 0, wiec ramiona paraboli skierowane sa w gore."
+                      : "a < 0, wiec ramiona paraboli skierowane sa w dol."),
+           "not the arms of a = " + A.get_str() + ": " + lines[count - 3]);
+  } else if (degree == 1) {
+    expect(k + 2 == count, "more after x alone: " + lines[k]);
+    expect(rational_part(previous[1]) == 1, "x not alone at last");
+  } else {
+    const int s = previous.empty() ? 0 : sgn(rational_part(previous[0]));
+    const bool holds = relation == " < "    ? s < 0
+                       : relation == " > "  ? s > 0
+                       : relation == " <= " ? s <= 0
+                                            : s >= 0;
+    expect(k + 3 == count &&
+               lines[k] == (holds ? "Zdanie prawdziwe dla kazdego x."
+                                  : "Zdanie falszywe dla kazdego x."),
+           "not the sentence of the constant: " + lines[k]);
+  }
+  return lines[count - 1].substr(11);
 }
 
 } // namespace solution_reader

@@ -412,11 +412,18 @@ TYPED = [
     ["2x + 1 = x - 3", False],
     ["(x + 1)^2 = x^2 + 2x + 1", False],
     ["x = x + 1", False],
+    # Inequalities: the set as the answer, the steps and the set's marks.
+    ["x^2 - 5x + 6 > 0", False],
+    ["-x^2 + 4 <= 0", False],
+    ["x^2 - 3x + 1 < 0", False],
+    ["2x \u2265 3 - x", False],
 ]
 
 # Malformed texts, each typed after a good one: its refusal under the
-# field as the program writes it, the last solution kept.
-TYPED_BAD = ["x^2 + 3y = 0", "(x - 1)(x + 2)(x + 3) = 0", "x\u00b2 \u2264 4 = 1",
+# field as the program writes it, the last solution kept (none of their
+# beginnings is an equation or an inequality, which the page would solve
+# as it is typed).
+TYPED_BAD = ["x^2 + 3y = 0", "(x - 1)(x + 2)(x + 3) = 0", "x\u00b2 \u2264 = 4",
              "(x + 1 = 0"]
 
 

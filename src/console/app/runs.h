@@ -187,13 +187,11 @@ bool write_answer_line(const command_line &options, roots &found) {
   return true;
 }
 
-// --plot and --svg: the parabola of the equation just solved, in the
+// --plot and --svg: the scene, of the equation just solved, in the
 // console and in its file; false where the file cannot be written. Out
 // of line, so that a run without them pays one test.
-template <class Number>
-[[gnu::noinline]] bool draw_pictures(roots found, const command_line &options) {
-  const picture::scene scene =
-      picture::scene_of(solved<Number>(found), options.form);
+[[gnu::noinline]] inline bool draw_scene(const picture::scene &scene,
+                                         const command_line &options) {
   if (options.plot)
     picture::write_console_picture(
         picture::in_window(scene, {8, 5, 12, 70, 18}));
@@ -214,6 +212,12 @@ template <class Number>
   output::error_line("blad: nie mozna zapisac pliku \"", options.svg_file,
                      "\"");
   return false;
+}
+
+template <class Number>
+[[gnu::noinline]] bool draw_pictures(roots found, const command_line &options) {
+  return draw_scene(picture::scene_of(solved<Number>(found), options.form),
+                    options);
 }
 
 template <class Number>

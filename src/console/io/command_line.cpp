@@ -360,7 +360,9 @@ void write_help() {
       "\"x^2 - 5x + 6 = 0\",\n"
       "\"(x - 1)(x + 2) = 4\", \"1,5x^2 = 6\": liczy dokladnie, jak --exact, "
       "takze\n"
-      "rownania stopnia 1 i 0.\n"
+      "rownania stopnia 1 i 0. Nierownosc (<, <=, >, >=) daje zbior "
+      "rozwiazan,\n"
+      "np. \"x^2 - 5x + 6 > 0\": x e (-inf; 2) u (3; +inf).\n"
       "\n");
   // Each option's name in a column of 14, its lines beside it.
   bool of_form = false;

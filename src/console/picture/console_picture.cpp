@@ -100,6 +100,25 @@ void write_console_picture(const scene &s) {
         put(row, column, '*');
     }
   }
+  // An inequality's set along the row under the x axis (over it where
+  // the axis is the last row): "=" over its pieces, at a root's end the
+  // school's bracket, "(" open, "<" closed; a single point "@".
+  const int set_row = axis_row + 1 < rows ? axis_row + 1 : axis_row - 1;
+  for (int i = 0; i < s.set.count && set_row >= 0; ++i) {
+    const marked_piece &piece = s.set.pieces[i];
+    const int from = column_of(piece_low(s, piece)),
+              to = column_of(piece_high(s, piece));
+    for (int column = from; column <= to; ++column)
+      put(set_row, column, '=');
+    const bool low_shown = !piece.low.infinite && !(piece.low.x < s.x.low),
+               high_shown = !piece.high.infinite && !(s.x.high < piece.high.x);
+    if (low_shown)
+      put(set_row, from, piece.low.closed ? '<' : '(');
+    if (high_shown)
+      put(set_row, to, piece.high.closed ? '>' : ')');
+    if (low_shown && high_shown && !(piece.low.x < piece.high.x))
+      put(set_row, from, '@');
+  }
   // The axes' names over the curve, the points over everything.
   put(axis_row, columns - 1, 'x');
   put(0, axis_column, 'y');

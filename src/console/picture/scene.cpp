@@ -274,7 +274,7 @@ void add_broken(legend &into, const text &whole, std::size_t width) {
 } // namespace
 
 legend legend_of(const scene &s, std::size_t width, bool kind_a_line) {
-  text parts[4];
+  text parts[5];
   int count = 0;
   for (const char mark : {'o', 'W', '#'}) {
     const text part = kind_part(s, mark, false);
@@ -289,6 +289,8 @@ legend legend_of(const scene &s, std::size_t width, bool kind_a_line) {
   }
   if (!beyond.empty())
     parts[count++] = "poza wykresem: " + beyond;
+  if (s.set.shown)
+    parts[count++] = "zbior rozwiazan (na osi x): " + s.set.answer;
   legend result;
   text joined;
   for (int i = 0; i < count; ++i) {

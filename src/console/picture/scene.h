@@ -61,6 +61,28 @@ struct curve_part {
   plane_point start, control[pieces], end[pieces];
 };
 
+// An inequality's solution set marked on the x axis: its pieces in
+// order, each from an end to an end, an end at a root (closed: a filled
+// mark; open: an open one) or at an infinity, beyond the window's edge;
+// `shown` where the scene is an inequality's, with no piece drawn where
+// it has no solution (or a root beyond the magnitudes the window holds).
+// Its answer as a school writes it is the legend's.
+struct set_end {
+  bool infinite = true, closed = false;
+  extended x{0.0};
+};
+
+struct marked_piece {
+  set_end low, high;
+};
+
+struct solution_marks {
+  bool shown = false;
+  int count = 0; // the pieces drawn
+  marked_piece pieces[3];
+  text answer; // "x e (-inf; 2) u (3; +inf)"
+};
+
 // y = a*x^2 + b*x + c = a*(x - p)^2 + q, the equation's parabola;
 // `drawn` is false where a number of it lies beyond the magnitudes that
 // the window can hold. The window is about W or, where W is outside it,
@@ -74,7 +96,18 @@ struct scene {
   text title; // the equation, "y = x^2 - 3x + 2"
   curve_part curve[2];
   int curve_parts = 0;
+  solution_marks set;
 };
+
+// Where a piece of the set starts and ends along the x axis, held to the
+// window: an infinity at its edge.
+inline extended piece_low(const scene &s, const marked_piece &piece) {
+  return piece.low.infinite || piece.low.x < s.x.low ? s.x.low : piece.low.x;
+}
+inline extended piece_high(const scene &s, const marked_piece &piece) {
+  return piece.high.infinite || s.x.high < piece.high.x ? s.x.high
+                                                        : piece.high.x;
+}
 
 // x rounded once to a float or a double. The store through a volatile
 // object makes the rounding happen where the x87 unit would otherwise
@@ -139,8 +172,9 @@ struct legend {
 // Each kind of point named once, with the full texts: "miejsca zerowe:
 // x1 = 2, x2 = 3" ("brak miejsc zerowych" without real roots),
 // "wierzcholek: W = (2.5, -0.25)", "przeciecie z osia y: (0, 6)", and
-// those beyond the magnitudes after "poza wykresem: ". Each kind a line,
-// or the kinds joined by "; " where `kind_a_line` is false; a line longer
+// those beyond the magnitudes after "poza wykresem: "; an inequality's set
+// last, "zbior rozwiazan (na osi x): x e (-inf; 2) u (3; +inf)". Each kind a
+// line, or the kinds joined by "; " where `kind_a_line` is false; a line longer
 // than `width` broken after a ", " or "; ".
 legend legend_of(const scene &s, std::size_t width, bool kind_a_line);
 

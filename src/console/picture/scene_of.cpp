@@ -6,6 +6,7 @@
 #include "arithmetic/exact_to_extended.h"
 #include "console/picture/school_numbers.h"
 #include "number_text/radical_writer.h"
+#include "solving/set_notation.h"
 #include "solving/vertex.h"
 
 #include <cmath>
@@ -245,7 +246,42 @@ value_text exact_text(const exact::rational &x, const number_form &form) {
                      form);
 }
 
+// The set's layout into the legend's text, each root as the legend has
+// it.
+struct set_text {
+  text &into;
+  const number_form &form;
+
+  void words(const char *t) const { into += t; }
+  void name(const char *t) const { into += t; }
+  void operation(const char *t) const { into += t; }
+  void root(const exact::root &x) const { into += exact_text(x, form).full; }
+};
+
 } // namespace
+
+void mark_set(scene &s, const exact::solution_set &set,
+              const exact::root (&roots)[2], const number_form &form) {
+  s.set.shown = true;
+  s.set.count = set.piece_count;
+  bool held = true; // every root within the magnitudes the window holds
+  const auto end_of = [&](exact::set_end e) {
+    set_end end;
+    end.closed = e.closed;
+    end.infinite =
+        e.at == exact::minus_infinity || e.at == exact::plus_infinity;
+    if (!end.infinite)
+      held = exact::to_extended(roots[e.at], end.x) && held;
+    return end;
+  };
+  for (int i = 0; i < set.piece_count; ++i)
+    s.set.pieces[i] = {end_of(set.pieces[i].low), end_of(set.pieces[i].high)};
+  if (!held) // the legend alone says it
+    s.set.count = 0;
+  s.set.answer = text();
+  const set_text out{s.set.answer, form};
+  exact::write_solution_set(set, roots, out);
+}
 
 scene scene_of(const solved_equation<float> &run, const number_form &form) {
   return format_scene(run, form);

@@ -11,6 +11,7 @@
 #include "console/picture/scene.h"
 #include "number_text/number_writer.h"
 #include "solving/roots.h"
+#include "solving/solution_set.h"
 
 namespace picture {
 
@@ -20,5 +21,11 @@ scene scene_of(const solved_equation<double> &run, const number_form &form);
 // parabola.
 scene scene_of(const solved_equation<exact::rational, exact::root> &run,
                const number_form &form);
+
+// An inequality's solution set marked in the scene of its normal form's
+// parabola, its roots ascending; its answer for the legend, each end as
+// the legend writes a root.
+void mark_set(scene &s, const exact::solution_set &set,
+              const exact::root (&roots)[2], const number_form &form);
 
 } // namespace picture

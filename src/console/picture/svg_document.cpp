@@ -13,7 +13,8 @@ namespace {
 
 constexpr int canvas_width = 560, canvas_height = 480;
 constexpr const char *curve_colour = "#0000cc", *root_colour = "#cc0000",
-                     *vertex_colour = "#008800", *crossing_colour = "#cc6600";
+                     *vertex_colour = "#008800", *crossing_colour = "#cc6600",
+                     *set_colour = "#9900cc";
 // Characters of a legend line: at 12 pixels a character is about 7.
 constexpr std::size_t legend_width = 72;
 constexpr int legend_size = 12, label_size = 12, tick_size = 11, name_size = 13,
@@ -311,6 +312,45 @@ void svg_document(const scene &s, document_text &doc) {
     taken.take(box_of(name));
   }
 
+  // An inequality's set along the x axis, under the points: a band over
+  // its pieces, at a root's end a disc around the root's dot where it is
+  // closed, a ring where it is open.
+  d = document_text();
+  for (int i = 0; i < s.set.count; ++i) {
+    const marked_piece &piece = s.set.pieces[i];
+    const extended from = plot.x_pixels(s, piece_low(s, piece)),
+                   to = plot.x_pixels(s, piece_high(s, piece));
+    d += "M" + coordinate(from) + " " + axis_y + "H" + coordinate(to);
+    // Labels keep clear of the band.
+    taken.take(
+        {from, axis_y_at - extended{3.0}, to, axis_y_at + extended{3.0}});
+  }
+  if (!d.empty()) {
+    doc += "<path class=\"solution-set\" d=\"";
+    doc += d;
+    doc += "\" fill=\"none\" stroke=\"";
+    doc += set_colour;
+    doc += "\" stroke-width=\"4\" stroke-opacity=\"0.6\" "
+           "clip-path=\"url(#plot)\"/>\n";
+  }
+  for (int i = 0; i < s.set.count; ++i)
+    for (const set_end *end : {&s.set.pieces[i].low, &s.set.pieces[i].high}) {
+      if (end->infinite || end->x < s.x.low || s.x.high < end->x ||
+          (end == &s.set.pieces[i].high && !(s.set.pieces[i].low.x < end->x) &&
+           !s.set.pieces[i].low.infinite))
+        continue; // beyond the window, or a point's second end
+      const extended px = plot.x_pixels(s, end->x);
+      doc += "<circle class=\"";
+      doc += end->closed ? "closed-end" : "open-end";
+      doc += "\" cx=\"" + coordinate(px) + "\" cy=\"" + axis_y +
+             "\" r=\"7\" fill=\"";
+      doc += end->closed ? set_colour : "#ffffff";
+      doc += "\" stroke=\"";
+      doc += set_colour;
+      doc += "\" stroke-width=\"2\"/>\n";
+      taken.take({px - extended{9.0}, axis_y_at - extended{9.0},
+                  px + extended{9.0}, axis_y_at + extended{9.0}});
+    }
   // The points over the curve: rings before the dots they surround; a
   // point beyond the window's top or bottom an arrow at its edge.
   extended radius[4], at_x[4], at_y[4];

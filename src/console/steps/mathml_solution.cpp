@@ -32,6 +32,20 @@ constexpr operation_markup operations[] = {
     {" ~ ", "<mo>\u2248</mo>"},
     {" < ", "<mo>&lt;</mo>"},
     {" > ", "<mo>&gt;</mo>"},
+    {" <= ", "<mo>\u2264</mo>"},
+    {" >= ", "<mo>\u2265</mo>"},
+    // An inequality's set: x in pieces joined by the union, the school's
+    // angle brackets for a closed end, braces around a point.
+    {" e ", "<mo>\u2208</mo>"},
+    {" u ", "<mo>\u222a</mo>"},
+    {"; ", "<mo rspace=\"0.4em\">;</mo>"},
+    {"(", "<mo stretchy=\"false\">(</mo>"},
+    {")", "<mo stretchy=\"false\">)</mo>"},
+    {"<", "<mo stretchy=\"false\">\u27e8</mo>"},
+    {">", "<mo stretchy=\"false\">\u27e9</mo>"},
+    {"{", "<mo stretchy=\"false\">{</mo>"},
+    {"}", "<mo stretchy=\"false\">}</mo>"},
+    {"+", "<mo form=\"prefix\">+</mo>"},
     {", ", "<mo rspace=\"0.6em\">,</mo>"},
     {": ", "<mo lspace=\"0\" rspace=\"0.6em\">:</mo>"},
     // "| :2", "| *6": the bar apart from the equation, the operation
@@ -330,9 +344,14 @@ void writer::number(std::uint32_t t) const {
   element("mn", from, to);
 }
 
-// x, W, delta as Δ; x1, x2 and x0 with their digit as a subscript.
+// x, W, delta as Δ, inf as ∞, R (every number) as ℝ; x1, x2 and x0 with
+// their digit as a subscript.
 void writer::name(std::uint32_t t) const {
   const char *const from = begin_of(t), *const to = end_of(t);
+  if (term_is(t, "inf"))
+    return put("<mi>\u221e</mi>");
+  if (term_is(t, "R"))
+    return put("<mi mathvariant=\"normal\">\u211d</mi>");
   const char *letters = to;
   while (letters > from && is_digit(letters[-1]))
     --letters;

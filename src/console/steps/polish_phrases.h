@@ -12,7 +12,8 @@ struct polish_phrase {
   const char *ascii, *polish;
 };
 
-// Every words term that worked_solution and linear_solution write.
+// Every words term that worked_solution, linear_solution and
+// inequality_solution write.
 inline constexpr polish_phrase polish_phrases[] = {
     {"Rownanie: ", "R\u00f3wnanie: "},
     {"Odpowiedz: ", "Odpowied\u017a: "},
@@ -45,6 +46,20 @@ inline constexpr polish_phrase polish_phrases[] = {
      "Zdanie fa\u0142szywe, wi\u0119c r\u00f3wnanie jest sprzeczne."},
     {"kazda liczba rzeczywista jest rozwiazaniem",
      "ka\u017cda liczba rzeczywista jest rozwi\u0105zaniem"},
+    {"Nierownosc: ", "Nier\u00f3wno\u015b\u0107: "},
+    {"Mnozymy przez liczbe ujemna, wiec zmieniamy zwrot nierownosci.",
+     "Mno\u017cymy przez liczb\u0119 ujemn\u0105, wi\u0119c zmieniamy "
+     "zwrot nier\u00f3wno\u015bci."},
+    {"Dzielimy przez liczbe ujemna, wiec zmieniamy zwrot nierownosci.",
+     "Dzielimy przez liczb\u0119 ujemn\u0105, wi\u0119c zmieniamy zwrot "
+     "nier\u00f3wno\u015bci."},
+    {", wiec ramiona paraboli skierowane sa w gore.",
+     ", wi\u0119c ramiona paraboli skierowane s\u0105 w g\u00f3r\u0119."},
+    {", wiec ramiona paraboli skierowane sa w dol.",
+     ", wi\u0119c ramiona paraboli skierowane s\u0105 w d\u00f3\u0142."},
+    {"Zdanie prawdziwe dla kazdego x.", "Zdanie prawdziwe dla ka\u017cdego x."},
+    {"Zdanie falszywe dla kazdego x.",
+     "Zdanie fa\u0142szywe dla ka\u017cdego x."},
 };
 
 // The Polish of the ASCII words [text, text + count); null where the

@@ -194,6 +194,15 @@ bool same_text(const document &d, std::uint32_t i, std::size_t skip,
 
 } // namespace
 
+void add_typed_line(const char *label, const char *text, std::size_t length,
+                    document &into) {
+  bool fractions = false;
+  const term_writer w{into, fractions};
+  w.words(label);
+  write_typed(w, text, text + length);
+  w.end_line();
+}
+
 void typed_lines_of(const char *text, std::size_t length,
                     const typed::equation &read, document &into) {
   into.clear();

@@ -18,4 +18,9 @@ namespace steps {
 void typed_lines_of(const char *text, std::size_t length,
                     const typed::equation &read, document &into);
 
+// `label` and the text as typed, as typed_lines_of() writes its first
+// line, after what `into` holds: an inequality's first line.
+void add_typed_line(const char *label, const char *text, std::size_t length,
+                    document &into);
+
 } // namespace steps

@@ -1021,6 +1021,31 @@ write_parabola(const writer &w,
 
 } // namespace
 
+// The roots and the answer have their non-integers as fractions where a
+// rational root has no short decimal.
+bool roots_as_fractions(const solved_equation<rational, exact::root> &run) {
+  const auto without = [](const exact::root &x) {
+    return x.q.is_zero() && without_decimal(x.p, x.s);
+  };
+  // x2 only where it is a root of this equation.
+  return (run.found == roots::two || run.found == roots::one) &&
+         (without(run.x1) || (run.found == roots::two && without(run.x2)));
+}
+
+void working_of(const solved_equation<rational, exact::root> &run,
+                const number_form &form, document &into) {
+  bool fractions = false;
+  const writer w{{into, fractions}, form, roots_as_fractions(run)};
+  write_working(w, run, false);
+}
+
+void write_real_root(const exact::root &x, bool as_fractions,
+                     const number_form &form, document &into) {
+  bool fractions = as_fractions;
+  const writer w{{into, fractions}, form, as_fractions};
+  w.root(x, false);
+}
+
 void solution_of(const solved_equation<rational, exact::root> &run,
                  bool complex, const number_form &form, document &into) {
   into.clear();
@@ -1029,15 +1054,8 @@ void solution_of(const solved_equation<rational, exact::root> &run,
 
 void add_solution_of(const solved_equation<rational, exact::root> &run,
                      bool complex, const number_form &form, document &into) {
-  // The roots and the answer have their non-integers as fractions where
-  // a rational root has no short decimal.
-  bool roots_as_fractions = false;
-  if (run.found == roots::two || run.found == roots::one)
-    for (const exact::root *x : {&run.x1, &run.x2})
-      roots_as_fractions =
-          roots_as_fractions || (x->q.is_zero() && without_decimal(x->p, x->s));
   bool fractions = false;
-  const writer w{{into, fractions}, form, roots_as_fractions};
+  const writer w{{into, fractions}, form, roots_as_fractions(run)};
   const working_done done = write_working(w, run, complex);
   write_viete(w, run, done);
   write_answer(w, run, done);

@@ -21,6 +21,22 @@ namespace steps {
 void solution_of(const solved_equation<exact::rational, exact::root> &run,
                  bool complex, const number_form &form, document &into);
 
+// The working alone of the run's equation, as solution_of() writes it
+// (the equation, its coefficients, the method that finds its real roots),
+// after what `into` holds: the roots of an inequality.
+void working_of(const solved_equation<exact::rational, exact::root> &run,
+                const number_form &form, document &into);
+
+// Whether the run's answer writes its non-integers as fractions.
+bool roots_as_fractions(
+    const solved_equation<exact::rational, exact::root> &run);
+
+// A real root as the answer writes it, its value after " ~ " where it is
+// not a decimal, as a fraction where `as_fractions`; after what `into`
+// holds.
+void write_real_root(const exact::root &x, bool as_fractions,
+                     const number_form &form, document &into);
+
 // The same after the lines that `into` holds.
 void add_solution_of(const solved_equation<exact::rational, exact::root> &run,
                      bool complex, const number_form &form, document &into);
