@@ -258,6 +258,7 @@ TEST(Inequalities, PicturesMarkTheSet) {
       {"x^2 - 5x + 6 > 0", ')', '(', false, true, 0, 2},
       {"x^2 - 5x + 6 >= 0", '>', '<', false, true, 2, 0},
       {"x^2 - 5x + 6 < 0", '(', ')', true, false, 0, 2},
+      {"x^2 - 5x + 6 <= 0", '<', '>', true, false, 2, 0},
       {"3 + 2x - x^2 >= 0", '<', '>', true, false, 2, 0},
       {"x^2 - 2x + 1 <= 0", '@', '@', false, false, 1, 0},
   };
@@ -285,6 +286,13 @@ TEST(Inequalities, PicturesMarkTheSet) {
         << t.text << "\n"
         << picture;
     EXPECT_NE(picture.find("zbior rozwiazan (na osi x): x"), std::string::npos)
+        << picture;
+    // The legend breaks its lines between its parts, never inside the set.
+    const Outcome answer = run_quadratic("", {}, Stdout::captured, {t.text});
+    const std::string set = lines_of(from_native_line_ends(answer.out))[0];
+    EXPECT_NE(picture.find(set, picture.find("zbior rozwiazan")),
+              std::string::npos)
+        << set << "\n"
         << picture;
     const Outcome svg =
         run_quadratic("", {}, Stdout::captured, {"--svg", "-", t.text});

@@ -244,14 +244,14 @@ text kind_part(const scene &s, char mark, bool beyond) {
   if (beyond || count == 0)
     return items;
   if (mark == 'o')
-    return count == 1   ? "miejsce zerowe: " + items
-           : count == 1 ? "miejsce zerowe: " + items
-                        : "miejsca zerowe: " + items;
+    return (count == 1 ? "miejsce zerowe: " : "miejsca zerowe: ") + items;
   return (mark == 'W' ? "wierzcholek: " : "przeciecie z osia y: ") + items;
 }
 
 // Whole lines of at most `width`, each broken after the last ", " or "; "
-// outside brackets that lets it fit, or at `width` where none does.
+// outside brackets that lets it fit, or at `width` where none does. An
+// interval's ends may be closed by either kind of bracket, "(2; 3>", and
+// its "; " is no place to break.
 void add_broken(legend &into, const text &whole, std::size_t width) {
   std::size_t from = 0;
   while (whole.size - from > width && into.count + 1 < legend::most_lines) {
@@ -259,7 +259,9 @@ void add_broken(legend &into, const text &whole, std::size_t width) {
     int depth = 0;
     for (std::size_t i = from + 1; i <= from + width; ++i) {
       const char before = whole.bytes[i - 1];
-      depth += before == '(' ? 1 : before == ')' ? -1 : 0;
+      depth += before == '(' || before == '<'   ? 1
+               : before == ')' || before == '>' ? -1
+                                                : 0;
       if (depth == 0 && whole.bytes[i] == ' ' &&
           (before == ',' || before == ';'))
         end = i;
