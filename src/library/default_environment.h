@@ -65,7 +65,6 @@ public:
     const bool sse_as_default = (caller_sse & sse_controls) == sse_default;
     x87_as_default = (caller_x87 & x87_controls) == x87_default;
     if (!x87_as_default) {
-      asm volatile("fnstenv %0" : "=m"(caller_environment));
       const std::uint16_t control = (caller_x87 & ~x87_controls) | x87_default;
       asm volatile("fldcw %0" : : "m"(control) : "memory");
     }
@@ -85,22 +84,26 @@ public:
         asm volatile("ldmxcsr %0" : : "m"(caller_sse) : "memory");
     }
     if constexpr (x87) {
-      if (!x87_as_default) {
-        asm volatile("fldenv %0" : : "m"(caller_environment) : "memory");
-        return;
-      }
       std::uint16_t status;
       asm volatile("fnstsw %0" : "=m"(status) : : "memory");
-      if ((status & x87_flags) != (caller_status & x87_flags)) {
-        if ((caller_status & x87_flags) == 0) {
-          asm volatile("fnclex" : : : "memory");
-        } else { // the flags can only be set back through the environment
-          x87_environment now;
-          asm volatile("fnstenv %0" : "=m"(now));
-          now.status = caller_status;
-          asm volatile("fldenv %0" : : "m"(now) : "memory");
-        }
+      const bool flags_as_before =
+          (status & x87_flags) == (caller_status & x87_flags);
+      if (x87_as_default && flags_as_before)
+        return;
+      if (x87_as_default && (caller_status & x87_flags) == 0) {
+        asm volatile("fnclex" : : : "memory");
+        return;
       }
+      // The controls and flags can only be set back together through the
+      // environment: the present one, with the caller's control word and
+      // flags, so that the register stack (its top and tags, which may
+      // hold values the compiler keeps there) stays as it is now.
+      x87_environment now;
+      asm volatile("fnstenv %0" : "=m"(now));
+      now.control = caller_x87;
+      now.status = static_cast<std::uint16_t>((now.status & ~x87_flags) |
+                                              (caller_status & x87_flags));
+      asm volatile("fldenv %0" : : "m"(now) : "memory");
     }
   }
 
@@ -111,7 +114,6 @@ private:
   std::uint32_t caller_sse = sse_default;
   std::uint16_t caller_x87 = x87_default, caller_status = 0;
   bool x87_as_default;
-  x87_environment caller_environment;
 };
 
 #else

@@ -249,7 +249,7 @@ TEST(Library, CppFace) {
   EXPECT_EQ(wide.x1, -1.0L);
   EXPECT_EQ(wide.x2, 2.0L);
 #endif
-#if QUADRATIC_HAS_FLOAT128
+#if QUADRATIC_HAS_FLOAT128 && QUADRATIC_TEST_BINARY128
   const auto quad = quadratic::solve(quadratic_float128{2}, 0, -8);
   static_assert(std::is_same_v<decltype(quad.x1), quadratic_float128>);
   EXPECT_EQ(quad.found, quadratic::kind::two_roots);
@@ -397,7 +397,7 @@ TEST(Library, WideArraysGiveEachEquationTheRootsOfItsOwnCall) {
 #if QUADRATIC_HAS_LONG_DOUBLE
     expect_arrays_as_each_call<long double>(count, complex);
 #endif
-#if QUADRATIC_HAS_FLOAT128
+#if QUADRATIC_HAS_FLOAT128 && QUADRATIC_TEST_BINARY128
     expect_arrays_as_each_call<quadratic_float128>(count, complex);
 #endif
   }
@@ -553,7 +553,7 @@ TEST(Library, EveryEnvironmentGivesTheSameWideRoots) {
   expect_every_environment_the_same<long double>(count, false);
   expect_every_environment_the_same<long double>(count, true);
 #endif
-#if QUADRATIC_HAS_FLOAT128
+#if QUADRATIC_HAS_FLOAT128 && QUADRATIC_TEST_BINARY128
   expect_every_environment_the_same<quadratic_float128>(count, false);
   expect_every_environment_the_same<quadratic_float128>(count, true);
 #endif

@@ -8,10 +8,15 @@
 #include <cmath>
 #include <limits>
 
-#if defined(__SIZEOF_FLOAT128__) && LDBL_MANT_DIG != 113
+// GCC's own header, which Clang does not find.
+#if defined(__SIZEOF_FLOAT128__) && LDBL_MANT_DIG != 113 &&                    \
+    __has_include(<quadmath.h>)
 #include <quadmath.h>
 #define QUADRATIC_TEST_FLOAT128 1
 #endif
+// Whether the tests can generate binary128 values.
+#define QUADRATIC_TEST_BINARY128                                               \
+  (QUADRATIC_TEST_FLOAT128 || LDBL_MANT_DIG == 113)
 
 namespace test_math {
 
