@@ -78,13 +78,14 @@ std::vector<Solution<Float>>
 solve_array(const std::vector<Coefficients<Float>> &all, bool complex,
             bool over_coefficients = false) {
   const std::size_t n = all.size();
-  std::vector<Float> a, b, c, x1(n), x2(n);
-  for (const auto &k : all) {
-    a.push_back(k.a);
-    b.push_back(k.b);
-    c.push_back(k.c);
+  // One element more: no pointer may be NULL, not even for no equations.
+  std::vector<Float> a(n + 1), b(n + 1), c(n + 1), x1(n + 1), x2(n + 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    a[i] = all[i].a;
+    b[i] = all[i].b;
+    c[i] = all[i].c;
   }
-  std::vector<int> count(n);
+  std::vector<int> count(n + 1);
   Float *first = over_coefficients ? a.data() : x1.data();
   Float *second = over_coefficients ? c.data() : x2.data();
   using functions = quadratic::c_functions<Float>;

@@ -14,11 +14,9 @@ namespace {
 using number = exact::rational;
 
 // The set's roots, ascending. Large, as the exact arithmetic's numbers
-// are: in static storage.
-exact::root (&set_roots())[2] {
-  static exact::root roots[2];
-  return roots;
-}
+// are: in static storage, at namespace scope, where an array of them
+// needs no guard of the C++ runtime's for its first use.
+exact::root set_roots[2];
 
 // The console's Out of the set's layout: the roots as --exact writes them.
 struct console_set {
@@ -74,7 +72,7 @@ bool answer_inequality(const char *text, std::size_t length,
   a<number> = form.x2;
   b<number> = form.x1;
   c<number> = form.x0;
-  exact::root(&roots)[2] = set_roots();
+  exact::root(&roots)[2] = set_roots;
   const exact::solution_set set = exact::solve_signs(
       form.x2, form.x1, form.x0, steps::wanted_signs_of(read.sign),
       delta<number>, roots);
