@@ -48,7 +48,7 @@ TEST(Inequalities, AnswerAsASchoolWritesThem) {
   for (const Answer &a : answers) {
     const Outcome outcome =
         run_quadratic("", {}, Stdout::captured, a.arguments);
-    EXPECT_EQ(from_native_line_ends(outcome.out), a.out) << a.arguments.back();
+    EXPECT_EQ(outcome.out, a.out) << a.arguments.back();
     EXPECT_EQ(outcome.exit_status, 0) << a.arguments.back();
     EXPECT_EQ(outcome.err, "") << a.arguments.back();
   }
@@ -163,8 +163,7 @@ TEST(Inequalities, GeneratedOnesHaveTheReferenceSet) {
   const Outcome outcome =
       run_quadratic(batch_of(cases), {}, Stdout::captured, {"--batch"});
   ASSERT_EQ(outcome.exit_status, 0) << outcome.err;
-  const std::vector<std::string> lines =
-      lines_of(from_native_line_ends(outcome.out));
+  const std::vector<std::string> lines = lines_of(outcome.out);
   ASSERT_EQ(lines.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Generated &g = cases[i];
@@ -188,7 +187,7 @@ TEST(Inequalities, GeneratedOnesStepsHold) {
   // Each solution from its "Nierownosc: " on, the blank lines after it
   // left out.
   std::vector<std::vector<std::string>> solutions;
-  std::vector<std::string> lines = lines_of(from_native_line_ends(outcome.out));
+  std::vector<std::string> lines = lines_of(outcome.out);
   std::vector<std::string> current;
   for (const std::string &line : lines) {
     if (solution_reader::starts_with(line, "Nierownosc: ") &&
@@ -266,7 +265,7 @@ TEST(Inequalities, PicturesMarkTheSet) {
     const Outcome plot =
         run_quadratic("", {}, Stdout::captured, {"--plot", t.text});
     ASSERT_EQ(plot.exit_status, 0) << t.text;
-    const std::string picture = from_native_line_ends(plot.out);
+    const std::string picture = plot.out;
     const Rows rows = rows_of(picture);
     const std::size_t first = rows.axis.find_first_of("oW"),
                       last = rows.axis.find_last_of("oW");
@@ -289,7 +288,7 @@ TEST(Inequalities, PicturesMarkTheSet) {
         << picture;
     // The legend breaks its lines between its parts, never inside the set.
     const Outcome answer = run_quadratic("", {}, Stdout::captured, {t.text});
-    const std::string set = lines_of(from_native_line_ends(answer.out))[0];
+    const std::string set = lines_of(answer.out)[0];
     EXPECT_NE(picture.find(set, picture.find("zbior rozwiazan")),
               std::string::npos)
         << set << "\n"
@@ -325,15 +324,14 @@ TEST(Inequalities, OverTheRealsOnly) {
       run_quadratic("", {}, Stdout::captured, {"--complex", "x^2 + 1 > 0"});
   EXPECT_EQ(alone.exit_status, 1);
   EXPECT_EQ(alone.out, "");
-  EXPECT_EQ(from_native_line_ends(alone.err), refusal);
+  EXPECT_EQ(alone.err, refusal);
   // In a batch, the line's output is the refusal, and the batch goes on:
   // an equation's complex roots beside it.
   const Outcome batch =
       run_quadratic("x^2 + 1 > 0\nx^2 + 1 = 0\n", {}, Stdout::captured,
                     {"--batch", "--complex"});
   EXPECT_EQ(batch.exit_status, 1);
-  EXPECT_EQ(from_native_line_ends(batch.out),
-            std::string(refusal) + "x1 = -i v x2 = i\n");
+  EXPECT_EQ(batch.out, std::string(refusal) + "x1 = -i v x2 = i\n");
 }
 
 } // namespace
