@@ -7,6 +7,7 @@
 #include "arithmetic/binary_format.h"
 #include "library/default_environment.h"
 #include "solving/accurate_roots.h"
+#include "solving/extended_in_pairs.h"
 #include "solving/lane_roots.h"
 
 #include <algorithm>
@@ -293,24 +294,83 @@ void quadratic_complex_rootsf_array(size_t n, const float *a, const float *b,
 // computes on the x87 unit where it is that unit's format, which the
 // environment then sets and restores too.
 #if QUADRATIC_WIDE_LONG_DOUBLE
+// On x86-64 most equations in the x87 format are settled first in SSE's
+// double-double, which leaves the x87 unit alone, so that only SSE's
+// environment is switched; the rest by the general solver.
+#if defined(__x86_64__) && FLT_EVAL_METHOD == 0 && LDBL_MANT_DIG == 64
+using extended_in_pairs::stored_bits;
+template <bool complex>
+QUADRATIC_OPAQUE int in_pairs(stored_bits a, stored_bits b, stored_bits c,
+                              long double *x1, long double *x2) {
+  return extended_in_pairs::roots<native_products, complex>(a, b, c, x1, x2);
+}
+
+// The coefficients are read as integers (an x87 load of a signalling NaN
+// would raise a flag), and solved in pairs where that settles them.
+template <bool complex>
+int long_double_roots(long double a, long double b, long double c,
+                      long double *x1, long double *x2) {
+  using extended_in_pairs::bits_of;
+  const int found = environment::in_default<false>(
+      in_pairs<complex>, bits_of(&a), bits_of(&b), bits_of(&c), x1, x2);
+  if (found != extended_in_pairs::unsettled)
+    return found;
+  return environment::in_default<environment::computes_on_x87<long double>>(
+      roots_here<long double, complex>, a, b, c, x1, x2);
+}
+
+// An array's equations in one switch of the environment, each in pairs
+// where that settles it.
+template <bool complex>
+QUADRATIC_OPAQUE void long_double_array(std::size_t n, const long double *a,
+                                        const long double *b,
+                                        const long double *c, int *count,
+                                        long double *x1, long double *x2) {
+  using extended_in_pairs::bits_of;
+  for (std::size_t i = 0; i < n; ++i) {
+    long double first, second;
+    count[i] = in_pairs<complex>(bits_of(a + i), bits_of(b + i), bits_of(c + i),
+                                 &first, &second);
+    if (count[i] == extended_in_pairs::unsettled)
+      count[i] =
+          roots_here<long double, complex>(a[i], b[i], c[i], &first, &second);
+    std::memcpy(x1 + i, &first, 10);
+    std::memcpy(x2 + i, &second, 10);
+  }
+}
+#else
+template <bool complex>
+int long_double_roots(long double a, long double b, long double c,
+                      long double *x1, long double *x2) {
+  return environment::in_default<environment::computes_on_x87<long double>>(
+      roots_here<long double, complex>, a, b, c, x1, x2);
+}
+
+template <bool complex>
+QUADRATIC_OPAQUE void long_double_array(std::size_t n, const long double *a,
+                                        const long double *b,
+                                        const long double *c, int *count,
+                                        long double *x1, long double *x2) {
+  each_of<long double, roots_here<long double, complex>>(n, a, b, c, count, x1,
+                                                         x2);
+}
+#endif
+
 int quadratic_rootsl(long double a, long double b, long double c,
                      long double *x1, long double *x2) {
-  return environment::in_default<environment::computes_on_x87<long double>>(
-      roots_here<long double, false>, a, b, c, x1, x2);
+  return long_double_roots<false>(a, b, c, x1, x2);
 }
 
 int quadratic_complex_rootsl(long double a, long double b, long double c,
                              long double *x1, long double *x2) {
-  return environment::in_default<environment::computes_on_x87<long double>>(
-      roots_here<long double, true>, a, b, c, x1, x2);
+  return long_double_roots<true>(a, b, c, x1, x2);
 }
 
 void quadratic_rootsl_array(size_t n, const long double *a,
                             const long double *b, const long double *c,
                             int *count, long double *x1, long double *x2) {
   environment::in_default<environment::computes_on_x87<long double>>(
-      each_of<long double, roots_here<long double, false>>, n, a, b, c, count,
-      x1, x2);
+      long_double_array<false>, n, a, b, c, count, x1, x2);
 }
 
 void quadratic_complex_rootsl_array(size_t n, const long double *a,
@@ -318,8 +378,7 @@ void quadratic_complex_rootsl_array(size_t n, const long double *a,
                                     int *count, long double *x1,
                                     long double *x2) {
   environment::in_default<environment::computes_on_x87<long double>>(
-      each_of<long double, roots_here<long double, true>>, n, a, b, c, count,
-      x1, x2);
+      long_double_array<true>, n, a, b, c, count, x1, x2);
 }
 #elif LDBL_MANT_DIG == 53
 // long double is double: its roots are double's, converted exactly.
