@@ -53,12 +53,15 @@ inline double power_of_two(int n) {
   return power;
 }
 
-// The coefficient as an exact pair: its top 53 bits and its low 11, each
-// a double. False where it is no zero or normal value within the reach.
+// The coefficient as an exact pair: its significand rounded to 53 bits
+// (half up), built as a double's bits, where a carry out of the fraction
+// moves into the exponent as it should; and the rest, from -2^10 to
+// 2^10 - 1 units of its last bit, at most half a unit of the high part.
+// False where it is no zero or normal value within the reach.
 template <class Products>
 bool split(const stored_bits &s, double_double_by<Products> &pair) {
   const int biased = s.sign_exponent & 0x7fff;
-  const bool negative = (s.sign_exponent & 0x8000) != 0;
+  const std::uint64_t sign = std::uint64_t{s.sign_exponent} >> 15 << 63;
   if (biased == 0 && s.significand == 0) {
     pair = double_double_by<Products>{0.0};
     return true;
@@ -66,15 +69,15 @@ bool split(const stored_bits &s, double_double_by<Products> &pair) {
   const int exponent = biased - extended_bias; // of the leading one
   if (s.significand >> 63 == 0 || exponent < -reach || exponent >= reach)
     return false;
-  const int unit = exponent - 63; // of the significand's last bit
-  const double high =
-      static_cast<double>(static_cast<std::int64_t>(s.significand >> 11)) *
-      power_of_two(unit + 11);
-  const double low =
-      static_cast<double>(static_cast<std::int64_t>(s.significand & 0x7ff)) *
-      power_of_two(unit);
-  // |low| < ulp(high): one exact sum makes the pair normalized.
-  pair = fast_two_sum<Products>(negative ? -high : high, negative ? -low : low);
+  const std::uint64_t up = s.significand >> 10 & 1;
+  const std::uint64_t high_bits =
+      (sign | static_cast<std::uint64_t>(exponent + double_bias) << 52) +
+      (s.significand >> 11 & ((std::uint64_t{1} << 52) - 1)) + up;
+  const auto rest = static_cast<std::int64_t>(s.significand & 0x7ff) -
+                    static_cast<std::int64_t>(up << 11);
+  std::memcpy(&pair.hi, &high_bits, sizeof pair.hi);
+  pair.lo = static_cast<double>(sign != 0 ? -rest : rest) *
+            power_of_two(exponent - 63);
   return true;
 }
 
