@@ -7,6 +7,7 @@
 #include "arithmetic/binary_format.h"
 #include "library/default_environment.h"
 #include "solving/accurate_roots.h"
+#include "solving/extended_in_pairs.h"
 #include "solving/lane_roots.h"
 
 #include <algorithm>
@@ -183,6 +184,18 @@ QUADRATIC_OPAQUE void array_here(std::size_t n, const Float *a, const Float *b,
         n, a, b, c, count, x1, x2);
 }
 
+// long double in the x87 format, on x86-64, with its roots proposed in
+// SSE's double-double where that settles them (extended_in_pairs.h).
+#if defined(__x86_64__) && FLT_EVAL_METHOD == 0 && LDBL_MANT_DIG == 64
+#define QUADRATIC_EXTENDED_IN_PAIRS 1
+using extended_in_pairs::stored_bits;
+template <bool complex>
+QUADRATIC_OPAQUE int in_pairs(stored_bits a, stored_bits b, stored_bits c,
+                              long double *x1, long double *x2) {
+  return extended_in_pairs::roots<native_products, complex>(a, b, c, x1, x2);
+}
+#endif
+
 // x86-64's baseline lacks the fused multiply-add that most of its
 // processors have, and a double's roots take about 30% less time with it.
 // A copy of the solver for those processors, with everything it calls
@@ -214,6 +227,15 @@ array_avx512(std::size_t n, const Float *a, const Float *b, const Float *c,
       n, a, b, c, count, x1, x2);
 }
 
+#if QUADRATIC_EXTENDED_IN_PAIRS
+template <bool complex>
+[[gnu::target("fma"), gnu::flatten]] QUADRATIC_OPAQUE int
+fused_pairs(stored_bits a, stored_bits b, stored_bits c, long double *x1,
+            long double *x2) {
+  return extended_in_pairs::roots<fused_multiply_add, complex>(a, b, c, x1, x2);
+}
+#endif
+
 // The processor's features as libgcc's constructor read them; a caller in
 // a constructor run before that one has them read here, and any other
 // call returns from __builtin_cpu_init at once.
@@ -222,6 +244,13 @@ template <bool complex> auto double_roots() {
   return __builtin_cpu_supports("fma") ? fused_roots<complex>
                                        : roots_here<double, complex>;
 }
+#if QUADRATIC_EXTENDED_IN_PAIRS
+template <bool complex> auto pairs_roots() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("fma") ? fused_pairs<complex>
+                                       : in_pairs<complex>;
+}
+#endif
 template <class Float, bool complex> auto array_of() {
   __builtin_cpu_init();
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
@@ -241,6 +270,9 @@ template <class Float, bool complex> auto array_of() {
 template <bool complex> auto double_roots() {
   return roots_here<double, complex>;
 }
+#if QUADRATIC_EXTENDED_IN_PAIRS
+template <bool complex> auto pairs_roots() { return in_pairs<complex>; }
+#endif
 template <class Float, bool complex> auto array_of() {
   return array_here<Float, complex>;
 }
@@ -293,24 +325,78 @@ void quadratic_complex_rootsf_array(size_t n, const float *a, const float *b,
 // computes on the x87 unit where it is that unit's format, which the
 // environment then sets and restores too.
 #if QUADRATIC_WIDE_LONG_DOUBLE
+// On x86-64 most equations in the x87 format are settled first in SSE's
+// double-double, which leaves the x87 unit alone, so that only SSE's
+// environment is switched; the rest by the general solver.
+#if QUADRATIC_EXTENDED_IN_PAIRS
+
+// The coefficients are read as integers (an x87 load of a signalling NaN
+// would raise a flag), and solved in pairs where that settles them.
+template <bool complex>
+int long_double_roots(long double a, long double b, long double c,
+                      long double *x1, long double *x2) {
+  using extended_in_pairs::bits_of;
+  const int found = environment::in_default<false>(
+      pairs_roots<complex>(), bits_of(&a), bits_of(&b), bits_of(&c), x1, x2);
+  if (found != extended_in_pairs::unsettled)
+    return found;
+  return environment::in_default<environment::computes_on_x87<long double>>(
+      roots_here<long double, complex>, a, b, c, x1, x2);
+}
+
+// An array's equations in one switch of the environment, each in pairs
+// where that settles it.
+template <bool complex>
+QUADRATIC_OPAQUE void long_double_array(std::size_t n, const long double *a,
+                                        const long double *b,
+                                        const long double *c, int *count,
+                                        long double *x1, long double *x2) {
+  using extended_in_pairs::bits_of;
+  const auto in_pairs = pairs_roots<complex>();
+  for (std::size_t i = 0; i < n; ++i) {
+    long double first, second;
+    count[i] = in_pairs(bits_of(a + i), bits_of(b + i), bits_of(c + i), &first,
+                        &second);
+    if (count[i] == extended_in_pairs::unsettled)
+      count[i] =
+          roots_here<long double, complex>(a[i], b[i], c[i], &first, &second);
+    std::memcpy(x1 + i, &first, 10);
+    std::memcpy(x2 + i, &second, 10);
+  }
+}
+#else
+template <bool complex>
+int long_double_roots(long double a, long double b, long double c,
+                      long double *x1, long double *x2) {
+  return environment::in_default<environment::computes_on_x87<long double>>(
+      roots_here<long double, complex>, a, b, c, x1, x2);
+}
+
+template <bool complex>
+QUADRATIC_OPAQUE void long_double_array(std::size_t n, const long double *a,
+                                        const long double *b,
+                                        const long double *c, int *count,
+                                        long double *x1, long double *x2) {
+  each_of<long double, roots_here<long double, complex>>(n, a, b, c, count, x1,
+                                                         x2);
+}
+#endif
+
 int quadratic_rootsl(long double a, long double b, long double c,
                      long double *x1, long double *x2) {
-  return environment::in_default<environment::computes_on_x87<long double>>(
-      roots_here<long double, false>, a, b, c, x1, x2);
+  return long_double_roots<false>(a, b, c, x1, x2);
 }
 
 int quadratic_complex_rootsl(long double a, long double b, long double c,
                              long double *x1, long double *x2) {
-  return environment::in_default<environment::computes_on_x87<long double>>(
-      roots_here<long double, true>, a, b, c, x1, x2);
+  return long_double_roots<true>(a, b, c, x1, x2);
 }
 
 void quadratic_rootsl_array(size_t n, const long double *a,
                             const long double *b, const long double *c,
                             int *count, long double *x1, long double *x2) {
   environment::in_default<environment::computes_on_x87<long double>>(
-      each_of<long double, roots_here<long double, false>>, n, a, b, c, count,
-      x1, x2);
+      long_double_array<false>, n, a, b, c, count, x1, x2);
 }
 
 void quadratic_complex_rootsl_array(size_t n, const long double *a,
@@ -318,8 +404,7 @@ void quadratic_complex_rootsl_array(size_t n, const long double *a,
                                     int *count, long double *x1,
                                     long double *x2) {
   environment::in_default<environment::computes_on_x87<long double>>(
-      each_of<long double, roots_here<long double, true>>, n, a, b, c, count,
-      x1, x2);
+      long_double_array<true>, n, a, b, c, count, x1, x2);
 }
 #elif LDBL_MANT_DIG == 53
 // long double is double: its roots are double's, converted exactly.

@@ -15,10 +15,12 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -115,6 +117,71 @@ int per_kind() { return std::getenv("QUADRATIC_TEST_EMULATED") ? 300 : 3000; }
 #if QUADRATIC_HAS_LONG_DOUBLE && LDBL_MANT_DIG != 53
 TEST(WideRoots, LongDoubleRootsAreTheExactRootsRoundedOnce) {
   expect_exact_roots_rounded_once<long double>(per_kind());
+}
+#endif
+
+#if QUADRATIC_HAS_LONG_DOUBLE && LDBL_MANT_DIG == 64
+// Where x86-64's library settles the x87 format's roots in double-double
+// and where it leaves them to the general solver: coefficients with their
+// leading bits from 2^-300 to 2^299, discriminants more than 2^-20 of
+// b^2 + 4|ac|, and roots whose midpoints lie beyond 2^-19 units; each
+// edge crossed by equations on either side of it. Exact everywhere.
+TEST(WideRoots, LongDoubleRootsAtTheEdgesOfTheDoubleDoublePass) {
+  using G = Generator<long double>;
+  using C = Coefficients<long double>;
+  const std::pair<const char *, std::function<C(G &)>> edges[] = {
+      {"coefficients at the ends of the range",
+       [](G &g) {
+         const int ends[] = {-301, -300, -299, 298, 299, 300};
+         const auto any_end = [&] {
+           return g.between(0, 3) == 0 ? g.between(-40, 40)
+                                       : ends[g.between(0, 5)];
+         };
+         return C{g.scaled_random(any_end()), g.scaled_random(any_end()),
+                  g.scaled_random(any_end())};
+       }},
+      {"discriminants about 2^-20 of the products",
+       [](G &g) {
+         // b = 2 sqrt(ac) (1 + e): the discriminant is about 8ac e, of
+         // b^2 + 4ac about e, for e from 2^-25 to 2^-16 of either sign.
+         const long double a = g.scaled_random(g.between(-30, 30));
+         const long double c =
+             test_math::fabs(g.scaled_random(g.between(-30, 30))) *
+             (a < 0 ? -1 : 1);
+         const long double e =
+             g.sign() * test_math::ldexp(1 + g.random_whole(20) / 0x1p20L,
+                                         g.between(-25, -16));
+         return C{a, g.sign() * 2 * std::sqrt(a * c) * (1 + e), c};
+       }},
+      {"roots near a midpoint by about the settling bound", [](G &g) {
+         // x^2 - Bx - (B/2 + D), B a whole number of 64 bits, has the
+         // root B + 1/2 + D/B - ...: 2^-26 to 2^-12 units from the
+         // midpoint B + 1/2, on either side. Where B is just below 2^64
+         // the root is near 2^64, whose units below are half those
+         // above. Scaled: a by 2^k, the roots by 2^(e - k).
+         const long double big =
+             g.between(0, 3) == 0
+                 ? 0x1p64L - g.between(1, 3)
+                 : test_math::ldexp(1 + g.random_whole(63) / 0x1p63L, 63);
+         const long double d = g.sign() * g.between(1, 15) *
+                               test_math::ldexp(1.0L, g.between(37, 51));
+         const int e = g.between(-100, 100), k = g.between(-20, 20);
+         return C{g.sign() * test_math::ldexp(1.0L, k),
+                  -test_math::ldexp(big, e),
+                  -test_math::ldexp(big / 2 + d, 2 * e - k)};
+       }}};
+  G generator;
+  for (const auto &[edge, generate] : edges)
+    for (int i = 0; i < 10 * per_kind(); ++i) {
+      const C k = generate(generator);
+      for (bool complex : {false, true}) {
+        const auto r = complex ? quadratic::solve_complex(k.a, k.b, k.c)
+                               : quadratic::solve(k.a, k.b, k.c);
+        ASSERT_TRUE(
+            rounded_once(k, complex, {static_cast<int>(r.found), r.x1, r.x2}))
+            << edge;
+      }
+    }
 }
 #endif
 
