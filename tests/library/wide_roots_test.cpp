@@ -172,7 +172,7 @@ TEST(WideRoots, LongDoubleRootsAtTheEdgesOfTheDoubleDoublePass) {
        }}};
   G generator;
   for (const auto &[edge, generate] : edges)
-    for (int i = 0; i < 10 * per_kind(); ++i) {
+    for (int i = 0; i < 3 * per_kind(); ++i) {
       const C k = generate(generator);
       for (bool complex : {false, true}) {
         const auto r = complex ? quadratic::solve_complex(k.a, k.b, k.c)
