@@ -15,7 +15,6 @@ Usage: svg_layout.py QUADRATIC
 """
 
 import base64
-import importlib
 import os
 import random
 import shutil
@@ -23,6 +22,10 @@ import subprocess
 import sys
 import tempfile
 from fractions import Fraction
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "support"))
+import headless_chromium  # noqa: E402
 
 # Textbook cases, and those where points meet or lie far apart.
 TABLE = [
@@ -319,30 +322,6 @@ def curve_colour(css):
     return [int(float(v)) for v in css[css.index("(") + 1:-1].split(",")[:3]]
 
 
-def missing_tools():
-    missing = [tool for tool in ("chromium", "chromedriver", "rsvg-convert")
-               if shutil.which(tool) is None]
-    try:
-        importlib.import_module("selenium")
-    except ImportError:
-        missing.append("selenium")
-    return missing
-
-
-def browser(profile):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium")
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                     "--host-resolver-rules=MAP * ~NOTFOUND",
-                     "--window-size=800,700", "--hide-scrollbars",
-                     "--user-data-dir=" + profile):
-        options.add_argument(argument)
-    service = Service(executable_path=shutil.which("chromedriver"))
-    return webdriver.Chrome(service=service, options=options)
-
-
 def check_document(driver, work, number, words, program):
     run = subprocess.run([program, "--svg", "-"] + words,
                          capture_output=True, check=False)
@@ -369,7 +348,7 @@ def check_document(driver, work, number, words, program):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    missing = missing_tools()
+    missing = headless_chromium.missing_tools("rsvg-convert")
     if missing:
         needed = ("missing: %s (Debian: chromium chromium-driver "
                   "python3-selenium librsvg2-bin)" % " ".join(missing))
@@ -379,7 +358,9 @@ def main():
         print("skipped: the pictures' layout test; " + needed)
         return 77
     work = tempfile.mkdtemp()
-    driver = browser(os.path.join(work, "profile"))
+    driver = headless_chromium.browser(
+        os.path.join(work, "profile"),
+        ("--window-size=800,700", "--hide-scrollbars"))
     equations = TABLE + list(generated(GENERATED))
     failed = 0
     try:

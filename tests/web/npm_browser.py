@@ -11,13 +11,16 @@ Usage: /usr/bin/python3 npm_browser.py PACKAGE_DIR REFERENCE_FILE
 
 import functools
 import http.server
-import importlib
 import os
 import shutil
 import struct
 import sys
 import tempfile
 import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "support"))
+import headless_chromium  # noqa: E402
 
 # In the page: each equation solved by the function of its format and
 # form, its roots as the bits of doubles (a float32 root is exact as a
@@ -66,31 +69,6 @@ import("/package/index.js").then((q) => {
   done({ results, arraysDiffer });
 }, (error) => done({ error: String(error) }));
 """
-
-
-def missing_tools():
-    missing = [tool for tool in ("chromium", "chromedriver")
-               if shutil.which(tool) is None]
-    try:
-        importlib.import_module("selenium")
-    except ImportError:
-        missing.append("selenium")
-    return missing
-
-
-def browser(profile):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium")
-    # No network but the page's own server on the loopback.
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                     "--host-resolver-rules=MAP * ~NOTFOUND, "
-                     "EXCLUDE 127.0.0.1",
-                     "--user-data-dir=" + profile):
-        options.add_argument(argument)
-    service = Service(executable_path=shutil.which("chromedriver"))
-    return webdriver.Chrome(service=service, options=options)
 
 
 def one_of_each(reference_file):
@@ -151,7 +129,7 @@ def serve(package_dir):
 
 def main():
     package_dir, reference_file = sys.argv[1:3]
-    missing = missing_tools()
+    missing = headless_chromium.missing_tools()
     if missing:
         needed = ("missing: %s (Debian: chromium chromium-driver "
                   "python3-selenium)" % " ".join(missing))
@@ -163,7 +141,9 @@ def main():
     equations = one_of_each(reference_file)
     server, root = serve(package_dir)
     profile = tempfile.mkdtemp()
-    driver = browser(profile)
+    # No network but the page's own server on the loopback.
+    driver = headless_chromium.browser(
+        profile, resolver_rules="MAP * ~NOTFOUND, EXCLUDE 127.0.0.1")
     try:
         driver.get("http://127.0.0.1:%d/index.html" % server.server_port)
         page = driver.execute_async_script(

@@ -23,7 +23,6 @@ Usage: page_test.py build-web/web/index.html NATIVE_QUADRATIC
 """
 
 import base64
-import importlib
 import json
 import re
 import os
@@ -34,6 +33,10 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 from urllib.parse import urlencode
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "support"))
+import headless_chromium  # noqa: E402
 
 # Textbook equations: [a, b, c, complex], as a pupil types them.
 TABLE = [
@@ -88,31 +91,11 @@ def generated(count):
         yield [a, b, c, number % 3 == 0]
 
 
-def missing_tools():
-    missing = [tool for tool in ("chromium", "chromedriver")
-               if shutil.which(tool) is None]
-    try:
-        importlib.import_module("selenium")
-    except ImportError:
-        missing.append("selenium")
-    return missing
-
-
 def browser(profile):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium")
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                     "--host-resolver-rules=MAP * ~NOTFOUND",
-                     "--window-size=%d,800" % WIDTH, "--hide-scrollbars",
-                     "--user-data-dir=" + profile):
-        options.add_argument(argument)
-    # The console's messages, and every request the page makes.
-    options.set_capability("goog:loggingPrefs",
-                           {"browser": "ALL", "performance": "ALL"})
-    service = Service(executable_path=shutil.which("chromedriver"))
-    driver = webdriver.Chrome(service=service, options=options)
+    driver = headless_chromium.browser(
+        profile, ("--window-size=%d,800" % WIDTH, "--hide-scrollbars"),
+        # The console's messages, and every request the page makes.
+        {"goog:loggingPrefs": {"browser": "ALL", "performance": "ALL"}})
     # A phone's width: the window itself is kept wider than this.
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": WIDTH, "height": 800, "deviceScaleFactor": 1,
@@ -617,7 +600,7 @@ def main():
         return 2
     index = "file://" + os.path.abspath(sys.argv[1])
     native = Native(os.path.abspath(sys.argv[2]))
-    missing = missing_tools()
+    missing = headless_chromium.missing_tools()
     if missing:
         needed = ("missing: %s (Debian: chromium chromium-driver "
                   "python3-selenium)" % " ".join(missing))
