@@ -19,21 +19,6 @@ using kind = term_kind;
 
 rational whole(const integer &x) { return {x, integer::of(1)}; }
 
-// c2*x^2 + c1*x + c0 without its zero terms, "0" where all are.
-void write_polynomial(const term_writer &w, const typed::polynomial &p,
-                      bool computed) {
-  const rational *const terms[] = {&p.x2, &p.x1, &p.x0};
-  const unknown unknowns[] = {unknown::square, unknown::x, unknown::none};
-  bool first = true;
-  for (int i = 0; i < 3; ++i)
-    if (!terms[i]->is_zero()) {
-      write_term(w, *terms[i], unknowns[i], first, computed);
-      first = false;
-    }
-  if (first)
-    w.number("0");
-}
-
 // "L r R", its numbers as fractions where one has no short decimal.
 void write_inequality(const term_writer &w, const typed::polynomial &left,
                       typed::relation r, const typed::polynomial &right,

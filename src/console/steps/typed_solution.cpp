@@ -166,16 +166,7 @@ void write_sides(const term_writer &w, const typed::equation &read) {
     if (side == &read.right)
       w.operation(" = ");
     w.fractions_for({&side->x2, &side->x1, &side->x0});
-    bool first = true;
-    const rational *const coefficients[] = {&side->x2, &side->x1, &side->x0};
-    const unknown unknowns[] = {unknown::square, unknown::x, unknown::none};
-    for (int i = 0; i < 3; ++i)
-      if (!coefficients[i]->is_zero()) {
-        write_term(w, *coefficients[i], unknowns[i], first, true);
-        first = false;
-      }
-    if (first)
-      w.number("0");
+    write_polynomial(w, *side, true);
   }
 }
 
@@ -193,6 +184,20 @@ bool same_text(const document &d, std::uint32_t i, std::size_t skip,
 }
 
 } // namespace
+
+void write_polynomial(const term_writer &w, const typed::polynomial &p,
+                      bool computed) {
+  const rational *const terms[] = {&p.x2, &p.x1, &p.x0};
+  const unknown unknowns[] = {unknown::square, unknown::x, unknown::none};
+  bool first = true;
+  for (int i = 0; i < 3; ++i)
+    if (!terms[i]->is_zero()) {
+      write_term(w, *terms[i], unknowns[i], first, computed);
+      first = false;
+    }
+  if (first)
+    w.number("0");
+}
 
 void add_typed_line(const char *label, const char *text, std::size_t length,
                     document &into) {

@@ -3,6 +3,7 @@
 // worked solution of its normal form.
 #pragma once
 
+#include "console/steps/number_terms.h"
 #include "console/steps/solution_document.h"
 #include "number_text/typed_equation.h"
 
@@ -22,5 +23,10 @@ void typed_lines_of(const char *text, std::size_t length,
 // line, after what `into` holds: an inequality's first line.
 void add_typed_line(const char *label, const char *text, std::size_t length,
                     document &into);
+
+// c2*x^2 + c1*x + c0 without its zero terms, "0" where all are; its
+// numbers as `computed` values or as typed (number_terms.h).
+void write_polynomial(const term_writer &w, const typed::polynomial &p,
+                      bool computed);
 
 } // namespace steps
